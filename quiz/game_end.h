@@ -1,0 +1,5 @@
+#pragma once
+
+#include "shell/screen_flow.h"
+
+NextScreen RunGameEnd();

@@ -1,0 +1,78 @@
+#include "shell/platform/datatypes/picture_decoder.h"
+
+#include <png.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace picture_decoder {
+namespace {
+
+bool SizeAccepted(int width, int height) {
+  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
+}
+
+BitMap Blank(int width, int height) {
+  BitMap bm;
+  bm.Width = static_cast<WORD>(width);
+  bm.Height = static_cast<WORD>(height);
+  bm.Pixels.resize(std::size_t(width) * std::size_t(height));
+  return bm;
+}
+
+// Pixels in memory as B, G, R, A bytes read as 0xAARRGGBB on this machine.
+void MakeOpaque(BitMap& bm) {
+  for (ULONG& pixel : bm.Pixels) pixel |= 0xFF000000u;
+}
+
+std::optional<BitMap> DecodeJpeg(std::span<const std::uint8_t> bytes) {
+  std::unique_ptr<void, decltype(&tjDestroy)> decoder(tjInitDecompress(), &tjDestroy);
+  if (!decoder) return std::nullopt;
+  int width = 0, height = 0, subsampling = 0, colourspace = 0;
+  if (tjDecompressHeader3(decoder.get(), bytes.data(), bytes.size(), &width, &height, &subsampling, &colourspace) != 0 ||
+      !SizeAccepted(width, height)) {
+    return std::nullopt;
+  }
+  BitMap bm = Blank(width, height);
+  if (tjDecompress2(decoder.get(), bytes.data(), bytes.size(), reinterpret_cast<unsigned char*>(bm.Pixels.data()), width,
+                    width * 4, height, TJPF_BGRA, 0) != 0) {
+    // A warning too: a truncated file is no picture, not half of one.
+    return std::nullopt;
+  }
+  MakeOpaque(bm);
+  return bm;
+}
+
+std::optional<BitMap> DecodePng(std::span<const std::uint8_t> bytes) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+  if (!SizeAccepted(int(image.width), int(image.height))) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  image.format = PNG_FORMAT_BGRA;
+  BitMap bm = Blank(int(image.width), int(image.height));
+  if (!png_image_finish_read(&image, nullptr, bm.Pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  MakeOpaque(bm);
+  return bm;
+}
+
+}  // namespace
+
+std::optional<BitMap> Decode(std::span<const std::uint8_t> bytes) {
+  static constexpr std::uint8_t kJpeg[] = {0xFF, 0xD8, 0xFF};
+  static constexpr std::uint8_t kPng[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  const auto startsWith = [&](std::span<const std::uint8_t> magic) {
+    return bytes.size() >= magic.size() && std::equal(magic.begin(), magic.end(), bytes.begin());
+  };
+  if (startsWith(kJpeg)) return DecodeJpeg(bytes);
+  if (startsWith(kPng)) return DecodePng(bytes);
+  return std::nullopt;
+}
+
+}  // namespace picture_decoder

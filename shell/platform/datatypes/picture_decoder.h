@@ -1,0 +1,18 @@
+// Pictures from file bytes, recognised by their content as the platform's
+// picture decoders recognise them: JPEG, and PNG.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "shell/platform/graphics.h"
+
+namespace picture_decoder {
+
+// Larger pictures are refused rather than risking the memory they claim.
+inline constexpr int kMaxSide = 4096;
+
+std::optional<BitMap> Decode(std::span<const std::uint8_t> bytes);
+
+}  // namespace picture_decoder

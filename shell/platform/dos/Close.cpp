@@ -1,0 +1,16 @@
+// Close(file) — closes a file from Open; TRUE when everything written
+// reached the disk. Differs: a written file is synced before it closes, so
+// a file renamed into place after Close is whole even after a crash.
+#include <unistd.h>
+
+#include "shell/platform/internal.h"
+
+BOOL Close(BPTR file) {
+  auto owned = platform::Files().Take(file);
+  if (!owned) return FALSE;
+  bool ok = true;
+  if (owned->writing) ok = std::fflush(owned->stream) == 0 && fsync(fileno(owned->stream)) == 0;
+  ok = std::fclose(owned->stream) == 0 && ok;
+  owned->stream = nullptr;
+  return ok ? TRUE : FALSE;
+}

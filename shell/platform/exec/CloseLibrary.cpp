@@ -1,0 +1,12 @@
+// CloseLibrary(library) — gives a handle from OpenLibrary back; null is ignored.
+#include "shell/platform/internal.h"
+
+#include <string>
+
+#include "shell/platform/host/host.h"
+
+void CloseLibrary(Library* library) {
+  if (const auto closed = platform::Libraries().Take(library)) {
+    host::Current().Trace("CloseLibrary " + std::string(closed->lib_Name));
+  }
+}

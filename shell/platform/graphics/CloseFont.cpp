@@ -1,0 +1,12 @@
+// CloseFont(font) — gives a font from OpenDiskFont back; null is ignored.
+#include "shell/platform/internal.h"
+
+#include <string>
+
+#include "shell/platform/host/host.h"
+
+void CloseFont(TextFont* font) {
+  if (const auto closed = platform::Fonts().Take(font)) {
+    host::Current().Trace("CloseFont " + std::to_string(closed->tf_YSize));
+  }
+}

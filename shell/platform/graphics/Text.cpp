@@ -1,0 +1,67 @@
+// Text(rp, string, count) — draws count bytes at the pen, whose y is the
+// baseline, and moves the pen past them. No byte is a control code: each
+// draws its glyph, or the font's last glyph when the font has none for it.
+// JAM1 sets glyph pixels in the A pen; JAM2 first fills the box from the
+// leftmost to the rightmost column any character reaches, the font's full
+// height, with the B pen. Pixels outside the bitmap are clipped.
+#include <algorithm>
+
+#include "shell/platform/graphics.h"
+#include "shell/platform/graphics/glyphs.h"
+#include "shell/platform/graphics/palette.h"
+
+namespace {
+
+void DrawGlyph(BitMap& bm, const TextFont& font, std::size_t index, LONG left, LONG top, ULONG colour) {
+  if (index >= font.tf_CharLoc.size()) return;
+  const ULONG offset = font.tf_CharLoc[index] >> 16;
+  const ULONG width = font.tf_CharLoc[index] & 0xFFFF;
+  for (LONG row = 0; row < font.tf_YSize; ++row) {
+    const LONG y = top + row;
+    if (y < 0 || y >= bm.Height) continue;
+    const UBYTE* strikeRow = font.tf_CharData.data() + std::size_t(row) * font.tf_Modulo;
+    for (ULONG column = 0; column < width; ++column) {
+      const ULONG bit = offset + column;
+      if (bit / 8 >= font.tf_Modulo) break;
+      if ((strikeRow[bit / 8] & (0x80 >> (bit % 8))) == 0) continue;
+      const LONG x = left + LONG(column);
+      if (x >= 0 && x < bm.Width) bm.Pixels[std::size_t(y) * bm.Width + x] = colour;
+    }
+  }
+}
+
+}  // namespace
+
+LONG Text(RastPort* rp, CONST_STRPTR string, ULONG count) {
+  const TextFont* font = rp->Font;
+  if (font == nullptr || count == 0) return 0;
+  BitMap& bm = *rp->BitMap;
+  const LONG top = rp->cp_y - font->tf_Baseline;
+
+  if (rp->DrawMode == JAM2) {
+    LONG pen = rp->cp_x, leftmost = rp->cp_x, rightmost = rp->cp_x - 1;
+    for (ULONG i = 0; i < count; ++i) {
+      const auto place = glyphs::Place(*font, static_cast<UBYTE>(string[i]));
+      const ULONG inked = place.index < font->tf_CharLoc.size() ? font->tf_CharLoc[place.index] & 0xFFFF : 0;
+      leftmost = std::min(leftmost, pen + place.kern);
+      rightmost = std::max({rightmost, pen + place.kern + LONG(inked) - 1, pen + place.kern + place.space - 1});
+      pen += place.kern + place.space;
+    }
+    const UBYTE aPen = rp->FgPen;
+    rp->FgPen = rp->BgPen;
+    RectFill(rp, leftmost, top, rightmost, top + font->tf_YSize - 1);
+    rp->FgPen = aPen;
+  }
+
+  const ULONG colour = palette::Colour(rp->FgPen);
+  LONG pen = rp->cp_x;
+  for (ULONG i = 0; i < count; ++i) {
+    const auto place = glyphs::Place(*font, static_cast<UBYTE>(string[i]));
+    pen += place.kern;
+    DrawGlyph(bm, *font, place.index, pen, top, colour);
+    pen += place.space;
+  }
+  rp->cp_x = static_cast<WORD>(pen);
+  bm.changed = true;
+  return 0;
+}

@@ -1,0 +1,107 @@
+#include "shell/platform/host/headless_host.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "shell/platform/amigapl.h"
+#include "shell/platform/host/clock.h"
+#include "shell/platform/host/png_file.h"
+#include "shell/platform/intuition/window_port.h"
+
+namespace host {
+namespace {
+constexpr LONG kTicksPerIntuiTick = 5;  // a tenth of a second
+}
+
+HeadlessHost::HeadlessHost(Options options, Script script) : options_(std::move(options)), script_(std::move(script)) {}
+
+void HeadlessHost::Append(Script more) {
+  for (auto& line : more) script_.push_back(std::move(line));
+}
+
+void HeadlessHost::WithoutLibrary(std::string name) { missingLibraries_.insert(std::move(name)); }
+
+const BitMap* HeadlessHost::Frame() const {
+  const platform::OpenWindow* open = window_port::Opened();
+  return open == nullptr ? nullptr : &open->frame;
+}
+
+bool HeadlessHost::OpenDisplay() { return true; }
+void HeadlessHost::CloseDisplay() {}
+
+void HeadlessHost::WaitForInput() {
+  if (!RunScript(false)) throw ScriptExhausted{};
+}
+
+// A program that polls waits for input just the same.
+void HeadlessHost::Rest() { WaitForInput(); }
+
+void HeadlessHost::Pause(LONG ticks) {
+  elapsedTicks_ += ticks;
+  RunScript(true);
+}
+
+void HeadlessHost::WriteOutput(std::string_view amigaPL) {
+  output_.append(amigaPL);
+  if (options_.echoOutput) std::cout << amigapl::ToUtf8(amigaPL) << std::flush;
+}
+
+struct DateStamp HeadlessHost::Now() { return DateStampAt(options_.clockSeconds, elapsedTicks_); }
+
+bool HeadlessHost::HasLibrary(std::string_view name) const { return !missingLibraries_.contains(name); }
+
+bool HeadlessHost::RunScript(bool pausing) {
+  while (!script_.empty()) {
+    ScriptLine& line = script_.front();
+    if (line.kind == ScriptLine::Kind::Snap) {
+      Snap(line.name);
+      script_.pop_front();
+      continue;
+    }
+    if (pausing && !line.duringPause) return false;
+    switch (line.kind) {
+      case ScriptLine::Kind::Move:
+        window_port::MovePointer(WORD(line.x), WORD(line.y));
+        window_port::Post(IDCMP_MOUSEMOVE, 0);
+        break;
+      case ScriptLine::Kind::Click:
+      case ScriptLine::Kind::RightClick: {
+        const UWORD down = line.kind == ScriptLine::Kind::Click ? SELECTDOWN : MENUDOWN;
+        window_port::MovePointer(WORD(line.x), WORD(line.y));
+        window_port::Post(IDCMP_MOUSEMOVE, 0);
+        window_port::Post(IDCMP_MOUSEBUTTONS, down);
+        window_port::Post(IDCMP_MOUSEBUTTONS, down | IECODE_UP_PREFIX);
+        break;
+      }
+      case ScriptLine::Kind::Key:
+        window_port::Post(IDCMP_VANILLAKEY, UWORD(line.code));
+        break;
+      case ScriptLine::Kind::Tick:
+        elapsedTicks_ += kTicksPerIntuiTick;
+        window_port::Post(IDCMP_INTUITICKS, 0);
+        if (--line.code > 0) return true;  // the rest come at later waits
+        break;
+      case ScriptLine::Kind::Close:
+        window_port::Post(IDCMP_CLOSEWINDOW, 0);
+        break;
+      case ScriptLine::Kind::Snap:
+        break;
+    }
+    script_.pop_front();
+    return true;
+  }
+  return false;
+}
+
+void HeadlessHost::Snap(const std::string& name) const {
+  const BitMap* frame = Frame();
+  if (options_.snapDir.empty()) return;
+  if (frame == nullptr) {
+    std::cerr << "snap " << name << ": no window is open yet\n";
+    return;
+  }
+  const auto path = options_.snapDir / (name + ".png");
+  if (!png_file::Write(path, *frame)) std::cerr << "snap " << name << ": cannot write " << path << "\n";
+}
+
+}  // namespace host

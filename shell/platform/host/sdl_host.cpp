@@ -1,0 +1,231 @@
+#include "shell/platform/host/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+
+#include "shell/platform/amigapl.h"
+#include "shell/platform/host/clock.h"
+#include "shell/platform/intuition/window_port.h"
+
+namespace host {
+namespace {
+
+constexpr Uint64 kTickMilliseconds = 100;  // IDCMP_INTUITICKS, about ten a second
+constexpr Uint64 kRestMilliseconds = 50;   // an empty GetMsg waits at most this for input
+
+std::filesystem::path ExecutableFolder() {
+  std::error_code error;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::current_path() : self.parent_path();
+}
+
+// Keys without a character reach the program as raw key codes.
+UWORD RawKeyCode(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_UP: return 0x4C;
+    case SDLK_DOWN: return 0x4D;
+    case SDLK_RIGHT: return 0x4E;
+    case SDLK_LEFT: return 0x4F;
+    case SDLK_HELP: return 0x5F;
+    default:
+      if (key >= SDLK_F1 && key <= SDLK_F10) return UWORD(0x50 + (key - SDLK_F1));
+      return 0xFFFF;
+  }
+}
+
+}  // namespace
+
+struct SdlHost::Display {
+  SDL_Window* window = nullptr;
+  Uint64 nextTick = 0;
+  bool focused = true;
+  bool exposed = false;
+  // Where the frame lands in the window, and how large.
+  int scale = 1, left = 0, top = 0;
+
+  void Fit(const BitMap& frame) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    scale = std::max(1, std::min(width / frame.Width, height / frame.Height));
+    left = (width - frame.Width * scale) / 2;
+    top = (height - frame.Height * scale) / 2;
+  }
+
+  void Present(BitMap& frame) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr || SDL_LockSurface(surface) != 0) return;
+    Fit(frame);
+    auto* base = static_cast<Uint8*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) std::memset(base + std::size_t(y) * surface->pitch, 0, std::size_t(surface->w) * 4);
+    // Nearest neighbour, row by row; the visible part only.
+    for (int y = 0; y < frame.Height; ++y) {
+      const ULONG* source = frame.Pixels.data() + std::size_t(y) * frame.Width;
+      for (int copy = 0; copy < scale; ++copy) {
+        const int row = top + y * scale + copy;
+        if (row < 0 || row >= surface->h) continue;
+        auto* target = reinterpret_cast<Uint32*>(base + std::size_t(row) * surface->pitch);
+        for (int x = 0; x < frame.Width; ++x) {
+          const int column = left + x * scale;
+          for (int i = 0; i < scale && column + i < surface->w; ++i) {
+            if (column + i >= 0) target[column + i] = source[x];
+          }
+        }
+      }
+    }
+    SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(window);
+    frame.changed = false;
+  }
+
+  void MovePointer(int x, int y) {
+    const auto toFrame = [&](int at, int origin) {
+      const int offset = at - origin;
+      return WORD(offset >= 0 ? offset / scale : (offset - scale + 1) / scale);
+    };
+    window_port::MovePointer(toFrame(x, left), toFrame(y, top));
+  }
+};
+
+SdlHost::SdlHost() : drawer_(ExecutableFolder()) {}
+
+SdlHost::~SdlHost() { CloseDisplay(); }
+
+bool SdlHost::OpenDisplay() {
+  const platform::OpenWindow* open = window_port::Opened();
+  // The software path to the X server: through GL on a machine without a
+  // GPU every present, the start and the memory cost several times more.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::cerr << "drabina: cannot start SDL: " << SDL_GetError() << "\n";
+    return false;
+  }
+  auto display = std::make_unique<Display>();
+  display->window = SDL_CreateWindow("Drabina", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, open->frame.Width,
+                                     open->frame.Height, SDL_WINDOW_RESIZABLE);
+  if (display->window == nullptr) {
+    std::cerr << "drabina: cannot open a window: " << SDL_GetError() << "\n";
+    SDL_Quit();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(display->window, open->frame.Width, open->frame.Height);
+  SDL_StartTextInput();
+  display->nextTick = SDL_GetTicks64() + kTickMilliseconds;
+  display_ = std::move(display);
+  return true;
+}
+
+void SdlHost::CloseDisplay() {
+  if (!display_) return;
+  SDL_DestroyWindow(display_->window);
+  display_.reset();
+  SDL_Quit();
+}
+
+void SdlHost::WaitForInput() { Pump(0, true); }
+
+void SdlHost::Rest() { Pump(SDL_GetTicks64() + kRestMilliseconds, false); }
+
+void SdlHost::Pause(LONG ticks) { Pump(SDL_GetTicks64() + Uint64(ticks) * 1000 / TICKS_PER_SECOND, false); }
+
+void SdlHost::WriteOutput(std::string_view amigaPL) { std::cout << amigapl::ToUtf8(amigaPL) << std::flush; }
+
+struct DateStamp SdlHost::Now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return DateStampAt(std::int64_t(now) + local.tm_gmtoff);
+}
+
+void SdlHost::Pump(unsigned long long deadline, bool untilInput) {
+  platform::OpenWindow* open = window_port::Opened();
+  if (!display_ || open == nullptr) {
+    if (!untilInput && deadline > SDL_GetTicks64()) SDL_Delay(Uint32(deadline - SDL_GetTicks64()));
+    return;
+  }
+  Display& d = *display_;
+  for (;;) {
+    if (open->frame.changed || d.exposed) {
+      d.Present(open->frame);
+      d.exposed = false;
+    }
+    const Uint64 now = SDL_GetTicks64();
+    if (d.focused && now >= d.nextTick) {
+      window_port::Post(IDCMP_INTUITICKS, 0);
+      d.nextTick = now + kTickMilliseconds;
+    }
+    if (untilInput ? !open->port.queue.empty() : now >= deadline) return;
+
+    Uint64 until = d.focused ? d.nextTick : now + 1000;
+    if (!untilInput) until = std::min<Uint64>(until, deadline);
+    SDL_Event event;
+    if (!SDL_WaitEventTimeout(&event, int(std::max<Uint64>(until, now + 1) - now))) continue;
+    do {
+      const UWORD shift = (SDL_GetModState() & KMOD_SHIFT) ? IEQUALIFIER_LSHIFT : 0;
+      switch (event.type) {
+        case SDL_QUIT:
+          window_port::Post(IDCMP_CLOSEWINDOW, 0);
+          break;
+        case SDL_WINDOWEVENT:
+          if (event.window.event == SDL_WINDOWEVENT_CLOSE) window_port::Post(IDCMP_CLOSEWINDOW, 0);
+          if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) d.exposed = true;
+          if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) d.focused = true;
+          if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) d.focused = false;
+          break;
+        case SDL_MOUSEMOTION:
+          d.MovePointer(event.motion.x, event.motion.y);
+          window_port::Post(IDCMP_MOUSEMOVE, 0);
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+          const bool up = event.type == SDL_MOUSEBUTTONUP;
+          d.MovePointer(event.button.x, event.button.y);
+          if (event.button.button == SDL_BUTTON_LEFT) window_port::Post(IDCMP_MOUSEBUTTONS, up ? SELECTUP : SELECTDOWN);
+          if (event.button.button == SDL_BUTTON_RIGHT) window_port::Post(IDCMP_MOUSEBUTTONS, up ? MENUUP : MENUDOWN);
+          break;
+        }
+        case SDL_TEXTINPUT: {
+          // One message a character; a character AmigaPL lacks is no key at all.
+          const std::string_view text = event.text.text;
+          for (std::size_t at = 0; at < text.size();) {
+            const auto code = amigapl::NextCodePoint(text, at);
+            if (!code) break;
+            if (const auto byte = amigapl::FromUnicode(*code)) window_port::Post(IDCMP_VANILLAKEY, *byte, shift);
+          }
+          break;
+        }
+        case SDL_KEYDOWN: {
+          const SDL_Keycode key = event.key.keysym.sym;
+          const bool control = (event.key.keysym.mod & KMOD_CTRL) != 0;
+          if (key == SDLK_F11) {
+            const bool full = (SDL_GetWindowFlags(d.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+            SDL_SetWindowFullscreen(d.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            d.exposed = true;
+          } else if (control && key >= SDLK_a && key <= SDLK_z) {
+            window_port::Post(IDCMP_VANILLAKEY, UWORD(key - SDLK_a + 1), IEQUALIFIER_CONTROL);
+          } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+            window_port::Post(IDCMP_VANILLAKEY, 13);
+          } else if (key == SDLK_BACKSPACE) {
+            window_port::Post(IDCMP_VANILLAKEY, 8);
+          } else if (key == SDLK_TAB) {
+            window_port::Post(IDCMP_VANILLAKEY, 9);
+          } else if (key == SDLK_ESCAPE) {
+            window_port::Post(IDCMP_VANILLAKEY, 27);
+          } else if (key == SDLK_DELETE) {
+            window_port::Post(IDCMP_VANILLAKEY, 127);
+          } else if (const UWORD raw = RawKeyCode(key); raw != 0xFFFF) {
+            window_port::Post(IDCMP_RAWKEY, raw);
+          }
+          break;
+        }
+        default:
+          break;
+      }
+    } while (SDL_PollEvent(&event));
+  }
+}
+
+}  // namespace host

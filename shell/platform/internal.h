@@ -1,0 +1,62 @@
+// Inside the platform: the shapes behind the opaque handles, and the one
+// registry of each kind of resource. Game code never includes this.
+#pragma once
+
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <memory>
+
+#include "shell/platform/datatypes.h"
+#include "shell/platform/dos.h"
+#include "shell/platform/intuition.h"
+#include "shell/platform/registry.h"
+
+struct MsgPort {
+  std::deque<IntuiMessage*> queue;
+};
+
+struct FileHandle {
+  std::FILE* stream = nullptr;
+  bool writing = false;
+  FileHandle() = default;
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  ~FileHandle() {
+    if (stream != nullptr) std::fclose(stream);
+  }
+};
+
+struct Object {
+  BitMap bitmap;
+};
+
+namespace platform {
+
+struct MemoryBlock {
+  std::unique_ptr<UBYTE[]> bytes;
+  ULONG size;
+};
+
+// The window with everything it owns.
+struct OpenWindow {
+  Window window;
+  RastPort rastPort;
+  BitMap frame;
+  MsgPort port;
+  Screen screen;
+  bool tickPending = false;  // a tick is out and not yet replied to
+  std::vector<std::unique_ptr<IntuiMessage>> messages;  // sent, not yet replied to
+};
+
+Registry<Library>& Libraries();
+Registry<OpenWindow>& Windows();
+Registry<TextFont>& Fonts();
+Registry<Object>& Pictures();
+Registry<MemoryBlock>& MemoryBlocks();
+Registry<FileHandle>& Files();
+
+// A name with PROGDIR: or FONTS: turned into a path of this machine.
+std::filesystem::path HostPath(CONST_STRPTR name);
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#include "shell/program.h"
+
+#include "shell/intro.h"
+#include "shell/platform/dos.h"
+#include "shell/screen_flow.h"
+#include "shell/startup.h"
+
+int RunDrabina() {
+  try {
+    Startup();
+    PlayIntro();
+    RunScreens(NextScreen::MainMenu);
+  } catch (const ProgramExit& exit) {
+    return exit.returnCode;
+  }
+}

@@ -1,0 +1,83 @@
+// drabina-replay [--progdir DIR] [--clock UNIXSECONDS] [--snap-dir DIR] SCRIPT
+//
+// Runs the whole program on the headless host with the input of SCRIPT (see
+// shell/platform/host/script.h). The output goes to stdout as UTF-8. Exit
+// status: the program's return code when it ended; 3 when the script ran
+// out while the program still waited for input; 2 for a bad argument or
+// script line.
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string_view>
+
+#include "shell/platform/host/clock.h"
+#include "shell/platform/host/headless_host.h"
+#include "shell/program.h"
+
+namespace {
+
+constexpr int kBadUsage = 2;
+constexpr int kScriptRanOut = 3;
+
+int Usage(std::string_view problem) {
+  std::cerr << "drabina-replay: " << problem << "\n"
+            << "usage: drabina-replay [--progdir DIR] [--clock UNIXSECONDS] [--snap-dir DIR] SCRIPT\n";
+  return kBadUsage;
+}
+
+std::filesystem::path ToolFolder() {
+  std::error_code error;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::current_path() : self.parent_path();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  host::HeadlessHost::Options options;
+  options.drawer = ToolFolder();
+  options.echoOutput = true;
+  std::filesystem::path scriptPath;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--progdir" && hasValue) {
+      options.drawer = argv[++i];
+    } else if (arg == "--snap-dir" && hasValue) {
+      options.snapDir = argv[++i];
+    } else if (arg == "--clock" && hasValue) {
+      const std::string_view value = argv[++i];
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), options.clockSeconds);
+      if (error != std::errc{} || end != value.data() + value.size() || options.clockSeconds < host::kDateStampEpoch ||
+          options.clockSeconds > 4102444800) {
+        return Usage("--clock takes whole seconds since 1970, from 1978 to 2100");
+      }
+    } else if (!arg.starts_with("--") && scriptPath.empty()) {
+      scriptPath = arg;
+    } else {
+      return Usage("unexpected argument '" + std::string(arg) + "'");
+    }
+  }
+  if (scriptPath.empty()) return Usage("no script given");
+  if (!std::filesystem::is_directory(options.drawer)) return Usage("no drawer at " + options.drawer.string());
+  if (!options.snapDir.empty() && !std::filesystem::is_directory(options.snapDir)) {
+    return Usage("no snap folder at " + options.snapDir.string());
+  }
+
+  std::ifstream file(scriptPath);
+  if (!file) return Usage("cannot read the script " + scriptPath.string());
+  std::stringstream text;
+  text << file.rdbuf();
+  auto parsed = host::ParseScript(text.str());
+  if (const auto* error = std::get_if<std::string>(&parsed)) return Usage(scriptPath.string() + ": " + *error);
+
+  host::HeadlessHost headless(options, std::move(std::get<host::Script>(parsed)));
+  host::Use(&headless);
+  try {
+    return RunDrabina();
+  } catch (const host::ScriptExhausted&) {
+    std::cerr << "drabina-replay: the script ran out while the program waited for input\n";
+    return kScriptRanOut;
+  }
+}
