@@ -1,4 +1,6 @@
-// Not built yet: back to the menu.
+// Not built yet: straight to the game with an empty name.
 #include "screens/name_entry.h"
 
-NextScreen RunNameEntry() { return NextScreen::MainMenu; }
+UBYTE PlayerName[14] = {};
+
+NextScreen RunNameEntry() { return NextScreen::Game; }

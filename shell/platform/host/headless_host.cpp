@@ -93,13 +93,14 @@ bool HeadlessHost::RunScript(bool pausing) {
   return false;
 }
 
-void HeadlessHost::Snap(const std::string& name) const {
+void HeadlessHost::Snap(const std::string& name) {
   const BitMap* frame = Frame();
-  if (options_.snapDir.empty()) return;
   if (frame == nullptr) {
     std::cerr << "snap " << name << ": no window is open yet\n";
     return;
   }
+  snaps_[name] = *frame;
+  if (options_.snapDir.empty()) return;
   const auto path = options_.snapDir / (name + ".png");
   if (!png_file::Write(path, *frame)) std::cerr << "snap " << name << ": cannot write " << path << "\n";
 }

@@ -5,14 +5,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "shell/platform/graphics.h"
 #include "shell/platform/host/host.h"
 #include "shell/platform/host/script.h"
-
-struct BitMap;
 
 namespace host {
 
@@ -44,6 +44,8 @@ class HeadlessHost final : public Host {
   // The window's bitmap, or null while no window is open.
   const BitMap* Frame() const;
   bool ScriptLeft() const { return !script_.empty(); }
+  // Every snap taken, by name, also when no snap folder was given.
+  const std::map<std::string, BitMap, std::less<>>& Snaps() const { return snaps_; }
   // The resources opened and closed, in order.
   const std::vector<std::string>& Traced() const { return traced_; }
 
@@ -63,13 +65,14 @@ class HeadlessHost final : public Host {
   // input; during a pause only a line marked during-pause makes input.
   // False when no such line came.
   bool RunScript(bool pausing);
-  void Snap(const std::string& name) const;
+  void Snap(const std::string& name);
 
   Options options_;
   Script script_;
   std::set<std::string, std::less<>> missingLibraries_;
   std::string output_;
   std::vector<std::string> traced_;
+  std::map<std::string, BitMap, std::less<>> snaps_;
   std::int64_t elapsedTicks_ = 0;
 };
 

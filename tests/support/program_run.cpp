@@ -1,0 +1,93 @@
+#include "tests/support/program_run.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "shell/platform/amigapl.h"
+#include "shell/platform/registry.h"
+#include "shell/program.h"
+#include "shell/startup.h"
+
+TestDrawer::TestDrawer() {
+  std::random_device random;
+  path_ = std::filesystem::temp_directory_path() / ("drabina-test-" + std::to_string(random()));
+  std::filesystem::create_directories(path_);
+}
+
+TestDrawer::~TestDrawer() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+TestDrawer& TestDrawer::With(std::string_view folder) {
+  const auto source = std::filesystem::path(DRABINA_SOURCE_DIR) / "data" / folder;
+  std::filesystem::copy(source, path_ / folder,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  return *this;
+}
+
+void TestDrawer::Write(const std::filesystem::path& relative, std::string_view bytes) const {
+  std::filesystem::create_directories((path_ / relative).parent_path());
+  std::ofstream(path_ / relative, std::ios::binary) << bytes;
+}
+
+std::string TestDrawer::Read(const std::filesystem::path& relative) const {
+  std::ifstream file(path_ / relative, std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+bool TestDrawer::Has(const std::filesystem::path& relative) const { return std::filesystem::exists(path_ / relative); }
+
+namespace {
+
+ProgramRun Run(const TestDrawer& drawer, std::string_view script, std::int64_t clockSeconds,
+               const std::function<void(host::HeadlessHost&)>& prepare, const std::function<int()>& program) {
+  auto parsed = host::ParseScript(script);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    ADD_FAILURE() << "bad script: " << *error;
+    return {};
+  }
+  host::HeadlessHost headless({drawer.Path(), clockSeconds, {}, false}, std::move(std::get<host::Script>(parsed)));
+  if (prepare) prepare(headless);
+  host::Use(&headless);
+  ProgramRun run;
+  try {
+    run.returnCode = program();
+  } catch (const host::ScriptExhausted&) {
+    run.scriptRanOut = true;
+  }
+  run.output = headless.Output();
+  run.traced = headless.Traced();
+  run.snaps = headless.Snaps();
+  run.elapsedTicks = headless.ElapsedTicks();
+  host::Use(nullptr);
+  return run;
+}
+
+}  // namespace
+
+ProgramRun RunProgram(const TestDrawer& drawer, std::string_view script, std::int64_t clockSeconds,
+                      const std::function<void(host::HeadlessHost&)>& prepare) {
+  return Run(drawer, script, clockSeconds, prepare, RunDrabina);
+}
+
+ProgramRun RunFromScreen(const TestDrawer& drawer, NextScreen first, std::string_view script,
+                         std::int64_t clockSeconds) {
+  return Run(drawer, script, clockSeconds, {}, [first] {
+    try {
+      Startup();
+      RunScreens(first);
+    } catch (const ProgramExit& exit) {
+      return int(exit.returnCode);
+    }
+  });
+}
+
+ULONG PixelAt(const BitMap& bitmap, int x, int y) { return bitmap.Pixels.at(std::size_t(y) * bitmap.Width + x); }
+
+std::string AmigaPL(std::string_view utf8) { return amigapl::FromUtf8(utf8).value(); }

@@ -1,0 +1,63 @@
+// Running the whole program in the test's process, on the headless host,
+// in a drawer of the test's own. One run a test: the program's state lives
+// in its modules, as it does in a real run.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/platform/graphics.h"
+#include "shell/platform/host/headless_host.h"
+#include "shell/screen_flow.h"
+
+// A temporary folder holding the parts of the program's data a test asks for.
+class TestDrawer {
+ public:
+  TestDrawer();
+  ~TestDrawer();
+  TestDrawer(const TestDrawer&) = delete;
+  TestDrawer& operator=(const TestDrawer&) = delete;
+
+  // Copies data/<folder> of the source tree into the drawer.
+  TestDrawer& With(std::string_view folder);
+  TestDrawer& WithAll() { return With("fonts").With("grafika").With("pytania"); }
+  void Write(const std::filesystem::path& relative, std::string_view bytes) const;
+  // The file's bytes; empty when it is missing.
+  std::string Read(const std::filesystem::path& relative) const;
+  bool Has(const std::filesystem::path& relative) const;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct ProgramRun {
+  int returnCode = -1;
+  bool scriptRanOut = false;
+  std::string output;  // AmigaPL bytes as PutStr received them
+  std::vector<std::string> traced;
+  std::map<std::string, BitMap, std::less<>> snaps;
+  std::int64_t elapsedTicks = 0;
+};
+
+// Runs the program from start-up with the script's input. `prepare` may
+// adjust the host before the program starts (withhold a library, say).
+ProgramRun RunProgram(const TestDrawer& drawer, std::string_view script,
+                      std::int64_t clockSeconds = host::HeadlessHost::kDefaultClock,
+                      const std::function<void(host::HeadlessHost&)>& prepare = {});
+
+// The same, but after start-up the program goes straight to `first`, with
+// no intro: a test of one screen needs no more.
+ProgramRun RunFromScreen(const TestDrawer& drawer, NextScreen first, std::string_view script,
+                         std::int64_t clockSeconds = host::HeadlessHost::kDefaultClock);
+
+// The pixel at (x, y) of a snap, 0xAARRGGBB.
+ULONG PixelAt(const BitMap& bitmap, int x, int y);
+
+// The AmigaPL bytes of a UTF-8 text, for comparing with output.
+std::string AmigaPL(std::string_view utf8);
