@@ -1,4 +1,34 @@
-// Not built yet: back to the menu.
+// The best results: the ten names of the table as a staircase, best first.
 #include "screens/best_results.h"
 
-NextScreen RunBestResults() { return NextScreen::MainMenu; }
+#include "records/high_scores.h"
+#include "shell/input.h"
+#include "shell/pictures.h"
+#include "shell/program_resources.h"
+#include "shell/startup.h"
+
+namespace {
+
+// Always 13 bytes, whatever the name's length: what follows a short name in
+// its field is drawn with it.
+constexpr ULONG kDrawnNameBytes = 13;
+
+}  // namespace
+
+NextScreen RunBestResults() {
+  ShowPicture("PROGDIR:grafika/najlepsze_wyniki.jpg", 0, 0);
+  // No font or pen is set here: every way in leaves LargeFont, pen 2 and JAM1.
+  RastPort* rp = MainWindow->RPort;
+  for (int row = 0; row < kHighScoreRows; ++row) {
+    Move(rp, row % 2 == 0 ? 80 : 320, WORD(200 + 20 * row));
+    Text(rp, reinterpret_cast<CONST_STRPTR>(HighScoreTable.names[row]), kDrawnNameBytes);
+  }
+  // Polls: an empty GetMsg returns at once after letting the machine rest.
+  for (;;) {
+    if (!TakeInputMessage(MainWindow)) continue;
+    // A press on the window's left or top edge line does not count.
+    const WORD x = MainWindow->MouseX, y = MainWindow->MouseY;
+    if (IsClick() && x > 0 && x <= 639 && y > 0 && y <= 479) return NextScreen::MainMenu;
+    if (InputClass == IDCMP_CLOSEWINDOW) Shutdown();
+  }
+}
