@@ -1,0 +1,91 @@
+// OpenDiskFont(textAttr) — the font named ta_Name (a `.font` contents file
+// under FONTS:) at exactly ta_YSize pixels, or null. Unlike the platform it
+// never scales another size to fit and ignores ta_Style/ta_Flags. Names
+// resolve case-insensitively, as AmigaDOS names do; a name that is absolute
+// or climbs out of FONTS: with ".." is refused.
+#include <fstream>
+#include <string_view>
+
+#include "shell/platform/diskfont.h"
+#include "shell/platform/diskfont/disk_font_file.h"
+#include "shell/platform/internal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uintmax_t kMaxFileSize = std::uintmax_t(1) << 24;
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+// `relative` below `folder`, each part matched without regard to case; an
+// exact match wins over others that differ only in case.
+std::optional<fs::path> Resolve(const fs::path& folder, std::string_view relative) {
+  if (relative.empty() || relative.front() == '/' || relative.find(':') != std::string_view::npos) return std::nullopt;
+  fs::path path = folder;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t slash = relative.find('/', start);
+    const std::string_view part = relative.substr(start, slash == std::string_view::npos ? slash : slash - start);
+    if (part.empty() || part == "." || part == "..") return std::nullopt;
+    std::error_code error;
+    if (fs::exists(path / part, error)) {
+      path /= part;
+    } else {
+      std::optional<fs::path> match;
+      for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
+        if (SameName(it->path().filename().native(), part)) {
+          match = it->path();
+          break;
+        }
+      }
+      if (!match) return std::nullopt;
+      path = *match;
+    }
+    if (slash == std::string_view::npos) return path;
+    start = slash + 1;
+  }
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return std::nullopt;
+  const auto size = fs::file_size(path, error);
+  if (error || size > kMaxFileSize) return std::nullopt;
+  std::ifstream file(path, std::ios::binary);
+  std::vector<std::uint8_t> bytes(size);
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+TextFont* OpenDiskFont(TextAttr* textAttr) {
+  if (textAttr == nullptr || textAttr->ta_Name == nullptr) return nullptr;
+  const fs::path folder = platform::HostPath("FONTS:");
+  if (folder.empty()) return nullptr;
+  const auto contentsPath = Resolve(folder, textAttr->ta_Name);
+  if (!contentsPath) return nullptr;
+  const auto contentsBytes = ReadFile(*contentsPath);
+  if (!contentsBytes) return nullptr;
+  const auto entries = diskfont::ParseContents(*contentsBytes);
+  if (!entries) return nullptr;
+
+  for (const diskfont::ContentsEntry& entry : *entries) {
+    if (entry.ySize != textAttr->ta_YSize) continue;
+    // Entry names are relative to the folder that holds the .font file.
+    const auto sizePath = Resolve(contentsPath->parent_path(), entry.fileName);
+    if (!sizePath) return nullptr;
+    const auto sizeBytes = ReadFile(*sizePath);
+    if (!sizeBytes) return nullptr;
+    auto font = diskfont::ParseSizeFile(*sizeBytes);
+    if (!font || font->tf_YSize != textAttr->ta_YSize) return nullptr;
+    font->tf_Flags |= FPF_DISKFONT;
+    return platform::Fonts().Add(std::make_unique<TextFont>(std::move(*font)));
+  }
+  return nullptr;
+}
