@@ -1,0 +1,97 @@
+// RectFill and BltBitMapRastPort on bitmaps of the test's own.
+#include <gtest/gtest.h>
+
+#include "shell/platform/graphics.h"
+
+namespace {
+
+constexpr ULONG kGrey = 0xFFAAAAAA, kBlack = 0xFF000000, kWhite = 0xFFFFFFFF, kBlue = 0xFF6688BB;
+
+BitMap Filled(int width, int height, ULONG colour) {
+  BitMap bm;
+  bm.Width = WORD(width);
+  bm.Height = WORD(height);
+  bm.Pixels.assign(std::size_t(width) * height, colour);
+  return bm;
+}
+
+// A source whose every pixel tells where it came from.
+BitMap Numbered(int width, int height) {
+  BitMap bm = Filled(width, height, 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) bm.Pixels[std::size_t(y) * width + x] = 0xFF000000u | ULONG(y) << 12 | ULONG(x);
+  return bm;
+}
+
+ULONG At(const BitMap& bm, int x, int y) { return bm.Pixels[std::size_t(y) * bm.Width + x]; }
+
+int Count(const BitMap& bm, ULONG colour) {
+  return int(std::count(bm.Pixels.begin(), bm.Pixels.end(), colour));
+}
+
+}  // namespace
+
+TEST(RectFill, FillsInclusiveCornersClippedWithTheAPen) {
+  struct Case {
+    LONG x0, y0, x1, y1;
+    int filled;
+  };
+  const Case cases[] = {
+      {2, 3, 4, 5, 9},       // both corners included
+      {5, 5, 5, 5, 1},       // one pixel
+      {-3, -3, 1, 1, 4},     // clipped at the top-left
+      {8, 8, 20, 20, 4},     // clipped at the bottom-right
+      {4, 4, 3, 6, 0},       // inverted: nothing
+      {-10, 0, -1, 9, 0},    // wholly outside
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x0 << "," << c.y0 << " " << c.x1 << "," << c.y1);
+    BitMap bm = Filled(10, 10, kGrey);
+    RastPort rp;
+    rp.BitMap = &bm;
+    SetAPen(&rp, 3);
+    SetBPen(&rp, 1);
+    RectFill(&rp, c.x0, c.y0, c.x1, c.y1);
+    EXPECT_EQ(Count(bm, kBlue), c.filled);
+  }
+}
+
+TEST(RectFill, PensBeyondThreeWrapAroundTheFourColours) {
+  BitMap bm = Filled(4, 1, kGrey);
+  RastPort rp;
+  rp.BitMap = &bm;
+  for (ULONG pen = 4; pen < 8; ++pen) {
+    SetAPen(&rp, pen);
+    RectFill(&rp, LONG(pen - 4), 0, LONG(pen - 4), 0);
+  }
+  EXPECT_EQ(bm.Pixels, (std::vector<ULONG>{kGrey, kBlack, kWhite, kBlue}));
+}
+
+TEST(BltBitMapRastPort, CopiesWhatLiesInsideBothBitmaps) {
+  struct Case {
+    const char* what;
+    LONG sx, sy, dx, dy, w, h;
+    int copied;                  // pixels changed in the destination
+    int probeX, probeY;          // a destination pixel that was copied
+    int fromX, fromY;            // and the source pixel it must hold
+  };
+  const Case cases[] = {
+      {"inside", 1, 2, 3, 4, 5, 6, 30, 3, 4, 1, 2},
+      {"off the destination's right and bottom", 0, 0, 17, 18, 8, 8, 3 * 2, 19, 19, 2, 1},
+      {"off the destination's left and top", 5, 5, -2, -3, 6, 6, 4 * 3, 0, 0, 7, 8},
+      {"beyond the source's edge", 14, 10, 0, 0, 8, 8, 2 * 2, 1, 1, 15, 11},
+      {"from before the source's start", -2, -1, 5, 5, 4, 4, 2 * 3, 7, 6, 0, 0},
+      {"nothing left", 0, 0, 25, 0, 4, 4, 0, -1, -1, 0, 0},
+      {"zero size", 0, 0, 0, 0, 0, 9, 0, -1, -1, 0, 0},
+  };
+  const BitMap source = Numbered(16, 12);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BitMap dest = Filled(20, 20, kGrey);
+    RastPort rp;
+    rp.BitMap = &dest;
+    BltBitMapRastPort(&source, c.sx, c.sy, &rp, c.dx, c.dy, c.w, c.h, 0xC0);
+    EXPECT_EQ(400 - Count(dest, kGrey), c.copied);
+    if (c.probeX >= 0) EXPECT_EQ(At(dest, c.probeX, c.probeY), At(source, c.fromX, c.fromY));
+  }
+}

@@ -1,0 +1,145 @@
+// Pictures from files: recognised by content, painted by ShowPicture at
+// their size, reported with the path when they can't be loaded.
+#include <gtest/gtest.h>
+#include <turbojpeg.h>
+
+#include <fstream>
+
+#include "shell/pictures.h"
+#include "shell/platform/datatypes/picture_decoder.h"
+#include "shell/platform/host/png_file.h"
+#include "shell/platform/registry.h"
+#include "shell/program_resources.h"
+#include "tests/support/program_run.h"
+
+namespace {
+
+constexpr ULONG kRed = 0xFFFF0000, kScreenGrey = 0xFFAAAAAA;
+
+BitMap Solid(int width, int height, ULONG colour) {
+  BitMap bm;
+  bm.Width = WORD(width);
+  bm.Height = WORD(height);
+  bm.Pixels.assign(std::size_t(width) * height, colour);
+  return bm;
+}
+
+std::string Jpeg(const BitMap& bm) {
+  tjhandle encoder = tjInitCompress();
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  tjCompress2(encoder, reinterpret_cast<const unsigned char*>(bm.Pixels.data()), bm.Width, bm.Width * 4, bm.Height,
+              TJPF_BGRA, &out, &size, TJSAMP_444, 95, 0);
+  std::string bytes(reinterpret_cast<char*>(out), size);
+  tjFree(out);
+  tjDestroy(encoder);
+  return bytes;
+}
+
+std::string Png(const TestDrawer& drawer, const BitMap& bm) {
+  png_file::Write(drawer.Path() / "scratch.png", bm);
+  return drawer.Read("scratch.png");
+}
+
+std::optional<BitMap> Decode(std::string_view bytes) {
+  return picture_decoder::Decode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+}
+
+bool Near(ULONG a, ULONG b) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 3) return false;
+  }
+  return true;
+}
+
+// A headless window for ShowPicture to paint into.
+class ShowPictureTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    host::Use(&host_);
+    const TagItem tags[] = {{WA_Width, 640}, {WA_Height, 480}, {TAG_DONE, 0}};
+    MainWindow = OpenWindowTagList(nullptr, tags);
+  }
+  void TearDown() override {
+    CloseWindow(MainWindow);
+    MainWindow = nullptr;
+    EXPECT_EQ(platform::Live(), (platform::LiveCounts{0, 0, 0, 0, 0, 0}));
+    host::Use(nullptr);
+  }
+  const BitMap& Frame() { return *host_.Frame(); }
+
+  TestDrawer drawer_;
+  host::HeadlessHost host_{{drawer_.Path()}};
+};
+
+}  // namespace
+
+TEST(PictureDecoder, RecognisesPicturesByContentAndRefusesTheRest) {
+  TestDrawer scratch;
+  const BitMap red = Solid(8, 6, kRed);
+  const std::string jpeg = Jpeg(red);
+  const std::string png = Png(scratch, red);
+  const std::string hugePng = Png(scratch, Solid(picture_decoder::kMaxSide + 1, 1, kRed));
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool decodes;
+  };
+  const Case cases[] = {
+      {"JPEG", jpeg, true},
+      {"PNG", png, true},
+      {"JPEG cut in half", jpeg.substr(0, jpeg.size() / 2), false},
+      {"JPEG header only", jpeg.substr(0, 20), false},
+      {"PNG cut short", png.substr(0, png.size() - 20), false},
+      {"text", "this is no picture at all", false},
+      {"empty", "", false},
+      {"too wide", hugePng, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto bm = Decode(c.bytes);
+    ASSERT_EQ(bm.has_value(), c.decodes);
+    if (!bm) continue;
+    EXPECT_EQ(bm->Width, 8);
+    EXPECT_EQ(bm->Height, 6);
+    EXPECT_TRUE(Near(bm->Pixels[13], kRed)) << std::hex << bm->Pixels[13];
+  }
+}
+
+TEST_F(ShowPictureTest, ASmallerPictureLeavesTheRestOfTheWindow) {
+  drawer_.Write("small.jpg", Png(drawer_, Solid(100, 50, kRed)));  // named .jpg, sniffed as PNG
+  ShowPicture("PROGDIR:small.jpg", 10, 20);
+  EXPECT_EQ(PixelAt(Frame(), 10, 20), kRed);
+  EXPECT_EQ(PixelAt(Frame(), 109, 69), kRed);
+  EXPECT_EQ(PixelAt(Frame(), 110, 69), kScreenGrey);
+  EXPECT_EQ(PixelAt(Frame(), 9, 20), kScreenGrey);
+  EXPECT_EQ(host_.Output(), "");
+}
+
+TEST_F(ShowPictureTest, ALargerPictureIsClipped) {
+  drawer_.Write("big.png", Png(drawer_, Solid(800, 600, kRed)));
+  ShowPicture("PROGDIR:big.png", 0, 0);
+  EXPECT_EQ(PixelAt(Frame(), 639, 479), kRed);
+  EXPECT_EQ(Frame().Pixels.size(), 640u * 480u);
+}
+
+TEST_F(ShowPictureTest, FailuresWriteTheMessageAndThePathOnOneLine) {
+  drawer_.Write("grafika/broken.jpg", "not a picture");
+  ShowPicture("PROGDIR:grafika/missing.jpg", 0, 0);
+  ShowPicture("PROGDIR:grafika/broken.jpg", 0, 0);
+  EXPECT_EQ(host_.Output(), AmigaPL("Wystąpił błąd podczas wczytywania rysunku PROGDIR:grafika/missing.jpg"
+                                    "Wystąpił błąd podczas wczytywania rysunku PROGDIR:grafika/broken.jpg"));
+  EXPECT_EQ(PixelAt(Frame(), 0, 0), kScreenGrey);
+}
+
+TEST_F(ShowPictureTest, APictureObjectKeepsItsBitmapUntilReleased) {
+  drawer_.Write("sheet.jpg", Jpeg(Solid(64, 32, kRed)));
+  PictureObject sheet = LoadPictureObject("PROGDIR:sheet.jpg");
+  ASSERT_NE(sheet.bitmap, nullptr);
+  EXPECT_EQ(sheet.bitmap->Width, 64);
+  EXPECT_EQ(platform::Live().pictures, 1u);
+  ReleasePictureObject(sheet);
+  EXPECT_EQ(sheet.object, nullptr);
+  EXPECT_EQ(LoadPictureObject("PROGDIR:nothing.jpg").object, nullptr);
+  EXPECT_EQ(host_.Output(), "");  // the caller writes its own message
+}
