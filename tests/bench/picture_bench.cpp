@@ -1,0 +1,87 @@
+// ShowPicture of a full-window JPEG beside the image library's bare decode
+// of the same bytes, and a full-window copy beside a plain memcpy: the
+// floors the program's own costs are read against.
+#include <benchmark/benchmark.h>
+#include <turbojpeg.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "shell/pictures.h"
+#include "shell/platform/host/headless_host.h"
+#include "shell/platform/intuition.h"
+#include "shell/program_resources.h"
+
+namespace {
+
+const std::filesystem::path kDrawer = std::filesystem::path(DRABINA_SOURCE_DIR) / "data";
+constexpr const char* kPicture = "PROGDIR:grafika/glowny.jpg";
+
+std::vector<unsigned char> PictureBytes() {
+  std::ifstream file(kDrawer / "grafika/glowny.jpg", std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A headless window for the whole benchmark run.
+struct Window640 {
+  host::HeadlessHost headless{{kDrawer}};
+  Window640() {
+    host::Use(&headless);
+    const TagItem tags[] = {{TAG_DONE, 0}};
+    MainWindow = OpenWindowTagList(nullptr, tags);
+  }
+  ~Window640() {
+    CloseWindow(MainWindow);
+    host::Use(nullptr);
+  }
+};
+
+Window640& Window() {
+  static Window640 window;
+  return window;
+}
+
+void BM_BareJpegDecode(benchmark::State& state) {
+  const auto bytes = PictureBytes();
+  if (bytes.empty()) return state.SkipWithError("no picture in data/grafika");
+  std::vector<unsigned char> pixels(640 * 480 * 4);
+  tjhandle decoder = tjInitDecompress();
+  for (auto _ : state) {
+    tjDecompress2(decoder, bytes.data(), bytes.size(), pixels.data(), 640, 640 * 4, 480, TJPF_BGRA, 0);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+  tjDestroy(decoder);
+}
+BENCHMARK(BM_BareJpegDecode)->Unit(benchmark::kMicrosecond);
+
+void BM_ShowPicture(benchmark::State& state) {
+  if (PictureBytes().empty()) return state.SkipWithError("no picture in data/grafika");
+  Window();
+  for (auto _ : state) ShowPicture(kPicture, 0, 0);
+}
+BENCHMARK(BM_ShowPicture)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameMemcpy(benchmark::State& state) {
+  std::vector<ULONG> from(640 * 480, 0xFF102030), to(640 * 480);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), from.size() * sizeof(ULONG));
+    benchmark::DoNotOptimize(to.data());
+  }
+}
+BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMicrosecond);
+
+void BM_FullWindowBlt(benchmark::State& state) {
+  Window();
+  BitMap source;
+  source.Width = 640, source.Height = 480;
+  source.Pixels.assign(640 * 480, 0xFF102030);
+  for (auto _ : state) {
+    BltBitMapRastPort(&source, 0, 0, MainWindow->RPort, 0, 0, 640, 480, 0xC0);
+    benchmark::DoNotOptimize(MainWindow->RPort->BitMap->Pixels.data());
+  }
+}
+BENCHMARK(BM_FullWindowBlt)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
