@@ -1,5 +1,82 @@
 #include "quiz/lifelines.h"
 
+#include "quiz/game_screen.h"
+#include "quiz/question_bank.h"
+#include "shell/platform/amigapl.h"
+#include "shell/platform/graphics.h"
+#include "shell/program_resources.h"
+#include "shell/random_source.h"
+
 WORD HalveUsed = 0;
 WORD FriendUsed = 0;
 WORD AudienceUsed = 0;
+
+namespace {
+
+constexpr std::string_view kFriendAnswers[4] = {"Odpowiedź A"_apl, "Odpowiedź B"_apl, "Odpowiedź C"_apl,
+                                                "Odpowiedź D"_apl};
+static_assert(kFriendAnswers[0].size() == 11 && "Myślę że to będzie"_apl.size() == 18);
+constexpr LONG kBarLeft[4] = {460, 490, 520, 550};
+constexpr LONG kBarWidth = 20;
+constexpr LONG kBarBase = 221;
+
+}  // namespace
+
+Removals ChooseRemovals(int correct, LONG (*nextRandom)()) {
+  // When no answer is right, correct is -1 and the first two different draws go.
+  int first, second;
+  do first = int(nextRandom() % 4); while (first == correct);
+  do second = int(nextRandom() % 4); while (second == correct || second == first);
+  return {first, second};
+}
+
+std::array<LONG, 4> PollAudience(LONG (*nextRandom)()) {
+  std::array<LONG, 4> poll{};
+  LONG sum = 0;
+  for (LONG& value : poll) {
+    do value = nextRandom() % 10; while (sum + value > 9);
+    sum += value;
+  }
+  return poll;
+}
+
+void LifelineHalve() {
+  const Removals gone = ChooseRemovals(AnswerIndex(QuestionRecord.CorrectAnswerCode), NextRandom);
+  if (GameBackground != nullptr) BltBitMapRastPort(GameBackground, 62, 381, WindowRastPort, 62, 381, 508, 100, 0xC0);
+  for (int answer = 0; answer < 4; ++answer) {
+    if (answer != gone.first && answer != gone.second) DrawAnswerText(answer);
+  }
+  AnswerShown[gone.first] = 0;
+  AnswerShown[gone.second] = 0;
+  HalveUsed = 1;
+}
+
+void LifelineFriend() {
+  RastPort* rp = WindowRastPort;
+  SetAPen(rp, 1);
+  RectFill(rp, 440, 140, 600, 240);
+  SetAPen(rp, 2);
+  Move(rp, 450, 160);
+  const std::string_view opening = "Myślę że to będzie"_apl;
+  Text(rp, opening.data(), ULONG(opening.size()));
+  Move(rp, 450, 180);
+  const int right = AnswerIndex(QuestionRecord.CorrectAnswerCode);
+  if (right >= 0) Text(rp, kFriendAnswers[right].data(), ULONG(kFriendAnswers[right].size()));
+  FriendUsed = 1;
+}
+
+void LifelineAudience() {
+  RastPort* rp = WindowRastPort;
+  SetAPen(rp, 1);
+  RectFill(rp, 440, 140, 600, 260);
+  SetAPen(rp, 2);
+  Move(rp, 445, 238);
+  Text(rp, "   A    B    C    D", 19);
+  // Pure chance: the poll knows nothing of the right answer.
+  const std::array<LONG, 4> poll = PollAudience(NextRandom);
+  for (int answer = 0; answer < 4; ++answer) {
+    if (AnswerShown[answer] != 1) continue;
+    RectFill(rp, kBarLeft[answer], 220 - 10 * poll[answer], kBarLeft[answer] + kBarWidth, kBarBase);
+  }
+  AudienceUsed = 1;
+}
