@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Draws the game's ten pictures into data/grafika/ from the sources beside
+# this script: installs what the generator needs, builds it, runs it.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+
+packages=(cmake g++ pkg-config libcairo2-dev libturbojpeg0-dev fonts-liberation2)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo apt-get install -y "${missing[@]}"
+fi
+
+build=${ARTWORK_BUILD_DIR:-$repo/build-artwork}
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j"$(nproc)"
+mkdir -p "$repo/data/grafika"
+"$build/drabina-artwork" "$repo/data/grafika" "$repo/data/fonts"
