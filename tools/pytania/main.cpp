@@ -1,0 +1,135 @@
+// drabina-pytania: packs, unpacks and checks question files.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/pytania/pytania.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: drabina-pytania [--font SIZEFILE] pack SOURCE.txt OUT.apl\n"
+    "       drabina-pytania [--font SIZEFILE] unpack IN.apl OUT.txt\n"
+    "       drabina-pytania [--font SIZEFILE] check FILE...\n"
+    "check takes question files and .txt sources; problems are printed as FILE:LINE: message.\n";
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+bool WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << bytes;
+  return static_cast<bool>(file.flush());
+}
+
+// The drawer holds the game's fonts beside the program; the source tree's
+// copy serves a binary run from elsewhere.
+std::optional<pytania::Measure> FindFont(const std::optional<std::string>& given) {
+  std::vector<std::string> candidates;
+  if (given) {
+    candidates.push_back(*given);
+  } else {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) candidates.push_back((self.parent_path() / "fonts/xhelveticapl/15").string());
+    candidates.push_back(DRABINA_FONT_FILE);
+  }
+  for (const std::string& path : candidates) {
+    if (auto measure = pytania::LoadMeasure(path)) return measure;
+  }
+  std::cerr << "drabina-pytania: cannot read the 15-px font " << candidates.front() << "\n";
+  return std::nullopt;
+}
+
+bool IsSource(const std::string& path) { return path.ends_with(".txt"); }
+
+int Report(const std::string& file, const std::vector<pytania::Problem>& problems) {
+  for (const auto& problem : problems) std::cout << file << ':' << problem.line << ": " << problem.message << '\n';
+  return problems.empty() ? 0 : 1;
+}
+
+int Pack(const std::string& in, const std::string& out, const pytania::Measure& measure) {
+  const auto text = ReadFile(in);
+  if (!text) return Report(in, {{0, "cannot be read"}});
+  auto problems = pytania::CheckSource(*text, measure);
+  const auto parsed = pytania::ParseSource(*text);
+  for (const auto& repeat : pytania::FindRepeats({{in, parsed.records}})) {
+    problems.push_back({repeat.line, "question repeated from line " + std::to_string(repeat.firstLine)});
+  }
+  if (Report(in, problems) != 0) {
+    std::cerr << "drabina-pytania: " << out << " not written\n";
+    return 1;
+  }
+  if (!WriteFile(out, pytania::Pack(parsed.records))) return Report(out, {{0, "cannot be written"}});
+  return 0;
+}
+
+int Unpack(const std::string& in, const std::string& out) {
+  const auto bytes = ReadFile(in);
+  if (!bytes) return Report(in, {{0, "cannot be read"}});
+  const auto unpacked = pytania::UnpackFile(*bytes);
+  if (Report(in, unpacked.problems) != 0) {
+    std::cerr << "drabina-pytania: " << out << " not written\n";
+    return 1;
+  }
+  if (!WriteFile(out, *unpacked.source)) return Report(out, {{0, "cannot be written"}});
+  return 0;
+}
+
+int Check(const std::vector<std::string>& files, const pytania::Measure& measure) {
+  int status = 0;
+  std::vector<pytania::NamedRecords> all;
+  for (const std::string& file : files) {
+    const auto bytes = ReadFile(file);
+    if (!bytes) {
+      status |= Report(file, {{0, "cannot be read"}});
+      continue;
+    }
+    const bool source = IsSource(file);
+    status |= Report(file, source ? pytania::CheckSource(*bytes, measure) : pytania::CheckPack(*bytes, measure));
+    all.push_back({file, source ? pytania::ParseSource(*bytes).records : pytania::ParsePack(*bytes).records});
+  }
+  for (const auto& repeat : pytania::FindRepeats(all)) {
+    // A source checked together with its own pack is no repeat.
+    const std::filesystem::path a(repeat.file), b(repeat.firstFile);
+    if (a.stem() == b.stem() && IsSource(repeat.file) != IsSource(repeat.firstFile)) continue;
+    std::cout << repeat.file << ':' << repeat.line << ": question repeated from " << repeat.firstFile << ':'
+              << repeat.firstLine << '\n';
+    status = 1;
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::optional<std::string> font;
+  if (args.size() >= 2 && args[0] == "--font") {
+    font = args[1];
+    args.erase(args.begin(), args.begin() + 2);
+  }
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << kUsage;
+    return 0;
+  }
+  const bool valid = !args.empty() && ((args[0] == "pack" && args.size() == 3) ||
+                                       (args[0] == "unpack" && args.size() == 3) ||
+                                       (args[0] == "check" && args.size() >= 2));
+  if (!valid) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  if (args[0] == "unpack") return Unpack(args[1], args[2]);
+  const auto measure = FindFont(font);
+  if (!measure) return 2;
+  if (args[0] == "pack") return Pack(args[1], args[2], *measure);
+  return Check({args.begin() + 1, args.end()}, *measure);
+}

@@ -1,0 +1,96 @@
+// Question packs: the authors' UTF-8 source and the game's AmigaPL file,
+// converted both ways and checked against every limit the game relies on.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/platform/graphics.h"
+
+namespace pytania {
+
+inline constexpr int kRecordLines = 7;
+inline constexpr std::size_t kMaxTextBytes = 54;
+inline constexpr int kMaxLineEnds = 1399;  // the game indexes 1400 line offsets
+inline constexpr int kMinRecords = 12;     // fewer can leave a draw with nothing to pick
+
+// Pixel widths in the 15-px font, from TextLength of what the game draws.
+// Answers A and C start at x 65 and their hit box ends at x 289; B and D
+// start at x 345 and their box ends at x 569. An answer fits when the pen
+// ends on or before its box's right edge: width <= 224. A question line
+// starts at x 65 and may run to x 575, leaving the window's right margin.
+inline constexpr int kMaxAnswerWidth = 224;
+inline constexpr int kMaxQuestionWidth = 510;
+
+inline constexpr const char* kCodes[4] = {"1000", "100", "10", "1"};
+
+struct Problem {
+  int line = 0;  // 1-based line of the file the problem is in
+  std::string message;
+  bool operator==(const Problem&) const = default;
+};
+
+// One question: the seven lines of its record in AmigaPL (the last is the
+// answer code), and where each came from in its file.
+struct Record {
+  std::array<std::string, kRecordLines> lines;
+  std::array<int, kRecordLines> at{};
+};
+
+struct Parsed {
+  std::vector<Record> records;
+  std::vector<Problem> problems;  // ones that stop the file from being packed
+};
+
+// Widths of AmigaPL texts in a font, as the game measures them.
+class Measure {
+ public:
+  explicit Measure(TextFont font) : font_(std::move(font)) {}
+  int Width(std::string_view amigaPL) const;
+
+ private:
+  TextFont font_;
+};
+
+// The game's 15-px font from a size file; nothing when unreadable.
+std::optional<Measure> LoadMeasure(const std::string& sizeFile);
+
+Parsed ParseSource(std::string_view utf8);
+// The records as the game's file: seven LF-terminated lines each.
+std::string Pack(const std::vector<Record>& records);
+// Splits a question file into records; broken structure is reported and
+// the whole records before it are kept.
+Parsed ParsePack(std::string_view bytes);
+// The UTF-8 source of records whose answer codes are valid.
+std::string Unpack(const std::vector<Record>& records);
+
+// Every problem of one file, sorted by line.
+std::vector<Problem> CheckSource(std::string_view utf8, const Measure& measure);
+std::vector<Problem> CheckPack(std::string_view bytes, const Measure& measure);
+
+// A question file as a source that packs back to the same bytes; problems
+// instead when some record cannot be written that way.
+struct Unpacked {
+  std::optional<std::string> source;
+  std::vector<Problem> problems;
+};
+Unpacked UnpackFile(std::string_view bytes);
+
+// Questions asked twice, within or across files: each later one is
+// reported against the first.
+struct NamedRecords {
+  std::string file;
+  std::vector<Record> records;
+};
+struct Repeat {
+  std::string file;
+  int line;
+  std::string firstFile;
+  int firstLine;
+};
+std::vector<Repeat> FindRepeats(const std::vector<NamedRecords>& files);
+
+}  // namespace pytania
