@@ -23,9 +23,10 @@ TEST(HighScoreText, InitialTableIsTwentyLinesOfSpacesAndZeros) {
   for (int row = 0; row < 10; ++row) expected += "             \n0\n";
   EXPECT_EQ(HighScoreText(InitialHighScoreTable()), expected);
 
-  HighScoreTableData read = InitialHighScoreTable();
+  const HighScoreTableData initial = InitialHighScoreTable();
+  HighScoreTableData read{};
   ReadHighScoreText(expected, read);
-  EXPECT_EQ(std::memcmp(&read, &HighScoreTable, sizeof read), 0);
+  EXPECT_EQ(std::memcmp(&read, &initial, sizeof read), 0);
 }
 
 TEST(HighScoreText, SavedTableReadsBackTheSame) {
@@ -85,9 +86,10 @@ TEST(HighScoreText, ShortFileKeepsNamesAndRepeatsTheLastScore) {
   EXPECT_EQ(Name(table, 3), Field("             "));
   EXPECT_EQ(table.scores[9], 6);
 
-  HighScoreTableData empty = InitialHighScoreTable();
+  const HighScoreTableData initial = InitialHighScoreTable();
+  HighScoreTableData empty = initial;
   ReadHighScoreText("", empty);
-  EXPECT_EQ(std::memcmp(&empty, &HighScoreTable, sizeof empty), 0);
+  EXPECT_EQ(std::memcmp(&empty, &initial, sizeof empty), 0);
 }
 
 TEST(HighScoreText, CrLfAndBinaryBytesStayInTheName) {
