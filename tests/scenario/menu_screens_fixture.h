@@ -1,0 +1,170 @@
+// A drawer for the menu screens' scenarios: the real font, and pictures of
+// our own in solid colours, so that every screen can be told from the
+// others by one pixel. The button sheet gives each pixel a colour of its own
+// position, so a copy from the wrong place, or in the wrong order, shows.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "quiz/lifelines.h"
+#include "records/high_scores.h"
+#include "screens/menu_buttons.h"
+#include "screens/name_entry.h"
+#include "shell/platform/host/png_file.h"
+#include "shell/platform/registry.h"
+#include "tests/support/program_run.h"
+
+namespace menu_screens {
+
+inline constexpr ULONG kWhite = 0xFFFFFFFF;  // pen 2
+inline constexpr ULONG kBlack = 0xFF000000;  // pen 1
+
+inline constexpr ULONG kMenuColour = 0xFF203040;
+inline constexpr ULONG kInfoColour = 0xFF405060;
+inline constexpr ULONG kNameColour = 0xFF306030;
+inline constexpr ULONG kBestColour = 0xFF603030;
+inline constexpr ULONG kGameColour = 0xFF304070;
+inline constexpr ULONG kEndColour = 0xFF705030;
+
+// A pixel no other picture has: its colour spells its own position.
+constexpr ULONG SheetPixel(int x, int y) { return 0xFF000000 | ULONG(x) << 12 | ULONG(y); }
+
+inline BitMap Solid(ULONG colour) {
+  BitMap bm;
+  bm.Width = 640;
+  bm.Height = 480;
+  bm.Pixels.assign(640 * 480, colour);
+  return bm;
+}
+
+inline BitMap ButtonSheet() {
+  BitMap sheet = Solid(kMenuColour);
+  for (int y = 0; y < sheet.Height; ++y) {
+    for (int x = 0; x < sheet.Width; ++x) sheet.Pixels[std::size_t(y) * 640 + x] = SheetPixel(x, y);
+  }
+  return sheet;
+}
+
+// The background shows every button in its normal look, pasted top to
+// bottom where the buttons are drawn.
+inline BitMap MenuBackground() {
+  BitMap menu = Solid(kMenuColour);
+  for (const MenuButton& button : kMenuButtons) {
+    for (int row = 0; row < kButtonImageHeight; ++row) {
+      for (int column = 0; column < kButtonImageWidth; ++column) {
+        menu.Pixels[std::size_t(button.drawnY + row) * 640 + kButtonDrawnX + column] =
+            SheetPixel(kButtonNormalSheetX + column, button.normalSheetY + row);
+      }
+    }
+  }
+  return menu;
+}
+
+// The rows of a button's drawn rectangle that no neighbour's rectangle
+// covers: there its image shows whatever order the copies came in.
+struct Rows {
+  int first, last;
+};
+inline Rows OwnRows(int button) {
+  const MenuButton& b = kMenuButtons[std::size_t(button)];
+  Rows rows{b.drawnY, b.drawnY + kButtonImageHeight - 1};
+  if (button > 0) rows.first = std::max(rows.first, kMenuButtons[std::size_t(button) - 1].drawnY + kButtonImageHeight);
+  if (button < int(kMenuButtons.size()) - 1) rows.last = std::min(rows.last, kMenuButtons[std::size_t(button) + 1].drawnY - 1);
+  return rows;
+}
+
+// Whether window rows first–last of the button's drawn rectangle show the
+// same rows of its lit or normal image in the sheet.
+inline testing::AssertionResult ShowsImage(const BitMap& frame, int button, bool lit, Rows rows) {
+  const MenuButton& b = kMenuButtons[std::size_t(button)];
+  const int sheetX = lit ? kButtonLitSheetX : kButtonNormalSheetX;
+  const int sheetY = lit ? b.litSheetY : b.normalSheetY;
+  for (int y = rows.first; y <= rows.last; ++y) {
+    for (int column = 0; column < kButtonImageWidth; ++column) {
+      const ULONG want = SheetPixel(sheetX + column, sheetY + y - b.drawnY);
+      const ULONG got = PixelAt(frame, kButtonDrawnX + column, y);
+      if (got != want) {
+        return testing::AssertionFailure() << "button " << button + 1 << (lit ? " lit" : " normal") << ": at ("
+                                           << kButtonDrawnX + column << ", " << y << ") 0x" << std::hex << got
+                                           << ", want 0x" << want;
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+inline testing::AssertionResult ShowsImage(const BitMap& frame, int button, bool lit) {
+  return ShowsImage(frame, button, lit, OwnRows(button));
+}
+
+inline void WritePicture(const TestDrawer& drawer, const char* name, const BitMap& bm) {
+  std::filesystem::create_directories(drawer.Path() / "grafika");
+  ASSERT_TRUE(png_file::Write(drawer.Path() / "grafika" / name, bm));
+}
+
+// The real font; PNG bytes under the pictures' names, which the decoder
+// sniffs by content. The intro's pictures are left out.
+inline void FillDrawer(TestDrawer& drawer) {
+  drawer.With("fonts");
+  WritePicture(drawer, "menu.jpg", MenuBackground());
+  WritePicture(drawer, "menu_wcisniete.jpg", ButtonSheet());
+  WritePicture(drawer, "info.jpg", Solid(kInfoColour));
+  WritePicture(drawer, "imie.jpg", Solid(kNameColour));
+  WritePicture(drawer, "najlepsze_wyniki.jpg", Solid(kBestColour));
+  WritePicture(drawer, "glowny.jpg", Solid(kGameColour));
+  WritePicture(drawer, "wygrana.jpg", Solid(kEndColour));
+}
+
+// The count of white pixels in a box, both ends included.
+inline int InkIn(const BitMap& frame, int x0, int y0, int x1, int y1) {
+  int ink = 0;
+  for (int y = std::max(y0, 0); y <= std::min(y1, 479); ++y) {
+    for (int x = std::max(x0, 0); x <= std::min(x1, 639); ++x) ink += PixelAt(frame, x, y) == kWhite;
+  }
+  return ink;
+}
+
+// Every test starts from the program's first state, and checks that every
+// way out gave back all it took.
+class MenuScreens : public testing::Test {
+ protected:
+  void SetUp() override {
+    FillDrawer(drawer_);
+    Reset();
+  }
+
+  // The program's first state again, for a test of several runs.
+  void Reset() {
+    std::filesystem::remove(drawer_.Path() / "higscore.dat");
+    HighScoreTable = InitialHighScoreTable();
+    std::fill(std::begin(PlayerName), std::end(PlayerName), UBYTE(0));
+    HalveUsed = FriendUsed = AudienceUsed = 0;
+  }
+
+  ProgramRun Run(NextScreen first, std::string_view script) { return Finished(RunFromScreen(drawer_, first, script)); }
+  ProgramRun RunWithIntro(std::string_view script) { return Finished(RunProgram(drawer_, script)); }
+
+  static ProgramRun Finished(ProgramRun run) {
+    if (run.scriptRanOut) {
+      ADD_FAILURE() << "the program still waited for input when the script ran out";
+      platform::ReleaseAll();
+      return run;
+    }
+    EXPECT_EQ(run.returnCode, 0);
+    EXPECT_EQ(platform::Live(), (platform::LiveCounts{0, 0, 0, 0, 0, 0}));
+    return run;
+  }
+
+  static const BitMap& Snap(const ProgramRun& run, const std::string& name) {
+    static const BitMap none;
+    const auto found = run.snaps.find(name);
+    EXPECT_NE(found, run.snaps.end()) << "no snap " << name;
+    return found == run.snaps.end() ? none : found->second;
+  }
+
+  TestDrawer drawer_;
+};
+
+}  // namespace menu_screens
