@@ -51,7 +51,7 @@ std::optional<pytania::Measure> FindFont(const std::optional<std::string>& given
 bool IsSource(const std::string& path) { return path.ends_with(".txt"); }
 
 int Report(const std::string& file, const std::vector<pytania::Problem>& problems) {
-  for (const auto& problem : problems) std::cout << file << ':' << problem.line << ": " << problem.message << '\n';
+  for (const auto& problem : problems) std::cout << pytania::Describe(file, problem) << '\n';
   return problems.empty() ? 0 : 1;
 }
 

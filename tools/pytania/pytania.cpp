@@ -71,14 +71,15 @@ void CheckRecord(const Record& record, bool firstOfFile, bool checkCode, const M
   }
 }
 
-void CheckCount(const std::vector<Record>& records, std::vector<Problem>& out) {
-  const std::size_t maxRecords = (kMaxLineEnds + 1) / kRecordLines;
-  if (records.size() > maxRecords) {
-    out.push_back({records[maxRecords].at[0], std::to_string(records.size()) + " records; the game indexes at most " +
-                                                  std::to_string(maxRecords) + " (1399 line ends)"});
+// `lineEnds` is what the game would index; `overflowLine` the line whose
+// end is the first one past its 1399.
+void CheckCount(std::size_t records, int lineEnds, int overflowLine, std::vector<Problem>& out) {
+  if (lineEnds > kMaxLineEnds) {
+    out.push_back({overflowLine, std::to_string(lineEnds) + " line ends (" + std::to_string(records) +
+                                     " records); the game indexes at most 1399 (199 records)"});
   }
-  if (records.size() < static_cast<std::size_t>(kMinRecords)) {
-    out.push_back({1, std::to_string(records.size()) + " records; at least 12 are needed"});
+  if (records < static_cast<std::size_t>(kMinRecords)) {
+    out.push_back({1, std::to_string(records) + " records; at least 12 are needed"});
   }
 }
 
@@ -166,6 +167,10 @@ void ParseBlock(const std::vector<SourceLine>& block, Parsed& parsed) {
 
 }  // namespace
 
+std::string Describe(const std::string& file, const Problem& problem) {
+  return file + ':' + std::to_string(problem.line) + ": " + problem.message;
+}
+
 int Measure::Width(std::string_view amigaPL) const {
   RastPort port;
   port.Font = const_cast<TextFont*>(&font_);
@@ -223,7 +228,6 @@ Parsed ParsePack(std::string_view bytes) {
     lines.push_back(bytes.substr(start, end - start));
     start = end + 1;
   }
-  const int lineEnds = static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
   if (!bytes.empty() && bytes.back() != '\n') {
     parsed.problems.push_back({static_cast<int>(lines.size()), "the last line does not end with LF"});
   }
@@ -231,9 +235,6 @@ Parsed ParsePack(std::string_view bytes) {
     parsed.problems.push_back({static_cast<int>(lines.size()),
                                std::to_string(lines.size()) + " lines do not make whole records of 7; the last has " +
                                    std::to_string(lines.size() % kRecordLines)});
-  }
-  if (lineEnds > kMaxLineEnds) {
-    parsed.problems.push_back({kMaxLineEnds + 1, std::to_string(lineEnds) + " line ends; the game indexes at most 1399"});
   }
   for (std::size_t first = 0; first + kRecordLines <= lines.size(); first += kRecordLines) {
     Record record;
@@ -283,7 +284,10 @@ std::vector<Problem> CheckSource(std::string_view utf8, const Measure& measure) 
   for (std::size_t i = 0; i < parsed.records.size(); ++i) {
     CheckRecord(parsed.records[i], i == 0, false, measure, problems);
   }
-  CheckCount(parsed.records, problems);
+  const std::size_t fitting = kMaxLineEnds / kRecordLines;
+  const std::size_t count = parsed.records.size();
+  CheckCount(count, static_cast<int>(count) * kRecordLines, count > fitting ? parsed.records[fitting].at[0] : 0,
+             problems);
   SortByLine(problems);
   return problems;
 }
@@ -294,7 +298,8 @@ std::vector<Problem> CheckPack(std::string_view bytes, const Measure& measure) {
   for (std::size_t i = 0; i < parsed.records.size(); ++i) {
     CheckRecord(parsed.records[i], i == 0, true, measure, problems);
   }
-  CheckCount(parsed.records, problems);
+  CheckCount(parsed.records.size(), static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')),
+             kMaxLineEnds + 1, problems);
   SortByLine(problems);
   return problems;
 }

@@ -32,6 +32,8 @@ struct Problem {
   std::string message;
   bool operator==(const Problem&) const = default;
 };
+// "FILE:LINE: message", as the tool prints it.
+std::string Describe(const std::string& file, const Problem& problem);
 
 // One question: the seven lines of its record in AmigaPL (the last is the
 // answer code), and where each came from in its file.
