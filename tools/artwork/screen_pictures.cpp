@@ -184,7 +184,7 @@ void BestResultsPicture(Canvas& canvas, const FontMetrics& large) {
   const int width = 13 * 15 + 8;
   for (int i = 0; i < 10; ++i) {
     const int x = i % 2 == 0 ? 80 : 320, y = 200 + 20 * i;
-    const double top = large.Top(y) + 0.5, bottom = large.Bottom(y) - 1.5;
+    const double top = large.Top(y) - 3.5, bottom = large.Bottom(y) + 1.5;
     const bool podium = i < 3;
     style::TextWell(cr, [&](cairo_t* c) { Lozenge(c, x - 4, top, x + width, bottom, 8); },
                     podium ? style::kGold : Hex(0x5F76C8), podium ? 0.9 : 0.7);
