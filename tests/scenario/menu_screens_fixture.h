@@ -31,6 +31,10 @@ inline constexpr ULONG kEndColour = 0xFF705030;
 // A pixel no other picture has: its colour spells its own position.
 constexpr ULONG SheetPixel(int x, int y) { return 0xFF000000 | ULONG(x) << 12 | ULONG(y); }
 
+struct Point {
+  int x, y;
+};
+
 inline BitMap Solid(ULONG colour) {
   BitMap bm;
   bm.Width = 640;
@@ -116,6 +120,20 @@ inline void FillDrawer(TestDrawer& drawer) {
   WritePicture(drawer, "glowny.jpg", Solid(kGameColour));
   WritePicture(drawer, "wygrana.jpg", Solid(kEndColour));
 }
+
+// Three question files of twelve records each whose right answer is always
+// A, so that twelve clicks on answer A win a game.
+inline void FillQuestions(const TestDrawer& drawer) {
+  const char* files[] = {"latwe.apl", "trudniejsze.apl", "najtrudniejsze.apl"};
+  for (const char* file : files) {
+    std::string text;
+    for (int q = 1; q <= 12; ++q) {
+      text += std::string(file) + " " + std::to_string(q) + "\nwhich is right?\nright\nwrong\nwrong\nwrong\n1000\n";
+    }
+    drawer.Write(std::filesystem::path("pytania") / file, text);
+  }
+}
+inline constexpr Point kAnswerA{100, 400};
 
 // The count of white pixels in a box, both ends included.
 inline int InkIn(const BitMap& frame, int x0, int y0, int x1, int y1) {
