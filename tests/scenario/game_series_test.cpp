@@ -1,0 +1,62 @@
+// Several games in one run, through the menu and the name entry: each game
+// starts with its lifelines free and its player's name, and the table
+// gathers the results until shutdown writes it.
+#include <gtest/gtest.h>
+
+#include "records/high_scores.h"
+#include "tests/scenario/game_fixture.h"
+
+using namespace game_scenes;
+
+namespace {
+
+constexpr Click kNewGame = {300, 160};
+
+std::string NewGame(const std::string& name) {
+  std::string script = ClickLine(kNewGame);
+  // Name entry takes lowercase letters as capitals, and Ctrl-B as a space.
+  for (const char c : name) {
+    if (c == ' ') script += "key 2\n";
+    if (c >= '0' && c <= '9') script += "key " + std::to_string(int(c)) + "\n";
+    if (c >= 'A' && c <= 'Z') script += std::string("key ") + char(c - 'A' + 'a') + "\n";
+  }
+  return script + "key 13\n";
+}
+
+// Right answers up to `level`, then a wrong one, then a click on the end screen.
+std::string Lose(int level, int from = 0) {
+  std::string script;
+  for (int l = from; l < level; ++l) script += RightClick(l);
+  return script + WrongClick(level) + "click 320 240\n";
+}
+
+}  // namespace
+
+TEST(GameSeries, EachGameStartsAfreshAndTheTableGathersTheResults) {
+  TestDrawer drawer;
+  FillDrawer(drawer);
+  for (const char* picture : {"menu.jpg", "menu_wcisniete.jpg", "imie.jpg"}) {
+    png_file::Write(drawer.Path() / "grafika" / picture, Solid(0xFF102030));
+  }
+  const std::string script = NewGame("ANNA") + "snap first\n" + ClickLine(kHalveClick) + ClickLine(kAudienceClick) +
+                             Lose(5) +                                                        //
+                             NewGame("BOLEK 2") + "snap second\n" + ClickLine(kHalveClick) +  //
+                             RightClick(0) + "snap second1\n" + Lose(2, 1) +                  //
+                             NewGame("CELINA") + Lose(5) + "close\n";
+  HighScoreTable = InitialHighScoreTable();
+  HalveUsed = FriendUsed = AudienceUsed = 0;
+  const ProgramRun run = RunFromScreen(drawer, NextScreen::MainMenu, script);
+  ASSERT_FALSE(run.scriptRanOut) << "the program waited for more input";
+  EXPECT_EQ(run.returnCode, 0);
+  EXPECT_EQ(platform::Live(), platform::LiveCounts{});
+
+  EXPECT_TRUE(RecordShown(SnapOf(run, "first"), {.level = 0, .name = "ANNA"}).has_value());
+  // The lifelines of the first game are free again in the second.
+  EXPECT_TRUE(RecordShown(SnapOf(run, "second"), {.level = 0, .name = "BOLEK 2"}).has_value());
+  EXPECT_TRUE(RecordShown(SnapOf(run, "second1"), {.level = 1, .halveUsed = true, .name = "BOLEK 2"}).has_value());
+
+  // CELINA ties with ANNA and goes below her.
+  std::string expected = "ANNA\n5\nCELINA\n5\nBOLEK 2\n2\n";
+  for (int row = 3; row < kHighScoreRows; ++row) expected += "             \n0\n";
+  EXPECT_EQ(drawer.Read("higscore.dat"), expected);
+}
