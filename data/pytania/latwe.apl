@@ -1,91 +1,1204 @@
-Ile nóg ma pajâk?
+W którym roku odbyî sië chrzest Polski?
 
-Osiem
-Szeôê
-Cztery
-Dziesiëê
 1000
-Jak nazywa sië stolica Polski?
+1025
+966
+1066
+10
+W którym roku stoczono bitwë pod Grunwaldem?
 
-Kraków
-Warszawa
-Gdaïsk
-Poznaï
+1364
+1386
+1399
+1410
+1
+W którym roku Polska odzyskaîa niepodlegîoôê
+po okresie zaborów?
+1914
+1918
+1920
+1921
 100
-Która rzeka przepîywa przez Kraków?
+Który król, jak mówi powiedzenie, zastaî Polskë
+drewnianâ, a zostawiî murowanâ?
+Bolesîaw Krzywousty
+Zygmunt Stary
+Kazimierz Wielki
+Jan III Sobieski
+10
+Kto byî ostatnim królem
+Rzeczypospolitej Obojga Narodów?
+August III Sas
+Jan III Sobieski
+Zygmunt III Waza
+Stanisîaw A. Poniatowski
+1
+Który król dowodziî odsieczâ wiedeïskâ w 1683 roku?
+
+Jan III Sobieski
+Stefan Batory
+Wîadysîaw IV Waza
+August II Mocny
+1000
+W którym roku wybuchîo powstanie warszawskie?
+
+1941
+1942
+1943
+1944
+1
+Jak nazywaîa sië pierwsza dynastia,
+która panowaîa w Polsce?
+Jagiellonowie
+Piastowie
+Wazowie
+Wettynowie
+100
+Jak potocznie nazywamy bitwë warszawskâ
+z 1920 roku?
+Cud nad Wisîâ
+Odsiecz wiedeïska
+Obrona Jasnej Góry
+Bitwa pod Kîuszynem
+1000
+Kto byî naczelnikiem powstania w 1794 roku?
+
+Józef Poniatowski
+Tadeusz Koôciuszko
+Jan Henryk Dâbrowski
+Józef Piîsudski
+100
+Ile lat trwaîy zabory Polski, aû do odzyskania
+niepodlegîoôci w 1918 roku?
+80 lat
+100 lat
+123 lata
+150 lat
+10
+Jak nazywaî sië zwiâzek zawodowy,
+który powstaî w 1980 roku w Gdaïsku?
+Jednoôê
+Wolnoôê
+Zgoda
+Solidarnoôê
+1
+Kto byî pierwszym królem Polski
+z dynastii Jagiellonów?
+Wîadysîaw Jagieîîo
+Kazimierz Jagielloïczyk
+Zygmunt Stary
+Wîadysîaw Warneïczyk
+1000
+Kto w 1492 roku dopîynâî do Ameryki?
+
+Ferdynand Magellan
+Krzysztof Kolumb
+Vasco da Gama
+James Cook
+100
+Kto byî pierwszym prezydentem Stanów Zjednoczonych?
+
+Abraham Lincoln
+Thomas Jefferson
+John Adams
+George Washington
+1
+Który statek zatonâî w 1912 roku
+po zderzeniu z górâ lodowâ?
+Lusitania
+Titanic
+Bismarck
+Batory
+100
+Które staroûytne miasto zniszczyî
+wybuch Wezuwiusza w 79 roku?
+Pompeje
+Kartagina
+Troja
+Sparta
+1000
+Który wîadca Macedonii podbiî imperium perskie?
+
+Juliusz Cezar
+Hannibal
+Aleksander Wielki
+Ramzes II
+10
+Jak nazywano skandynawskich ûeglarzy, którzy
+we wczesnym ôredniowieczu najeûdûali Europë?
+Hunowie
+Wikingowie
+Wandalowie
+Celtowie
+100
+Kto byî cesarzem Francuzów na poczâtku XIX wieku?
+
+Ludwik XIV
+Karol Wielki
+Ludwik XVI
+Napoleon Bonaparte
+1
+W którym roku wybuchîa II wojna ôwiatowa?
+
+1939
+1940
+1941
+1942
+1000
+Który staroûytny lud zbudowaî piramidy w Gizie?
+
+Egipcjanie
+Rzymianie
+Grecy
+Persowie
+1000
+Jak nazywa sië najdîuûsza polska rzeka?
 
 Odra
-Warta
 Wisîa
+Warta
 Bug
-10
-Ile dni ma rok przestëpny?
-
-364
-365
-360
-366
-1
-Ile boków ma trójkât?
-
-Trzy
-Cztery
-Piëê
-Szeôê
-1000
-Ile to jest 7 razy 8?
-
-54
-56
-58
-64
 100
-Które z tych zwierzât jest ssakiem?
+Jak nazywa sië najwyûszy szczyt w Polsce?
 
-Rekin
-Pingwin
-Delfin
-Ûóîw
-10
-Ile minut ma godzina?
-
-100
-30
-24
-60
+Ônieûka
+Babia Góra
+Giewont
+Rysy
 1
-Który miesiâc jest pierwszy w roku?
+Nad jakim morzem leûy Polska?
 
-Styczeï
-Luty
-Marzec
-Grudzieï
-1000
-Jak nazywa sië najwiëkszy ocean na Ziemi?
+Nad Póînocnym
+Nad Baîtyckim
+Nad Czarnym
+Nad Ôródziemnym
+100
+Ile województw ma Polska?
+
+12
+14
+16
+18
+10
+Które z tych miast leûy nad Wisîâ?
+
+Wrocîaw
+Poznaï
+Toruï
+Szczecin
+10
+Jaki ocean oddziela Europë od Ameryki Póînocnej?
 
 Atlantycki
 Spokojny
 Indyjski
 Arktyczny
-100
-Z ilu liter skîada sië polski alfabet?
+1000
+Który ocean jest najwiëkszy na Ziemi?
 
-26
+Atlantycki
+Indyjski
+Spokojny
+Arktyczny
+10
+Jak nazywa sië najwyûsze pasmo górskie w Polsce?
+
+Sudety
+Bieszczady
+Pieniny
+Tatry
+1
+W którym mieôcie znajduje sië Zamek Królewski
+na Wawelu?
+W Warszawie
+W Gnieúnie
+W Poznaniu
+W Krakowie
+1
+Które miasto nazywane jest Wiecznym Miastem?
+
+Rzym
+Ateny
+Paryû
+Jerozolima
+1000
+Jak nazywa sië najwiëksza pustynia Afryki?
+
+Kalahari
+Sahara
+Gobi
+Atakama
+100
+W którym mieôcie stoi Statua Wolnoôci?
+
+W Waszyngtonie
+W Bostonie
+W Filadelfii
+W Nowym Jorku
+1
+Który kraj ma na mapie ksztaît buta?
+
+Grecja
+Wîochy
+Hiszpania
+Chorwacja
+100
+Która kraina nazywana jest krainâ tysiâca jezior?
+
+Mazury
+Kujawy
+Podlasie
+Podhale
+1000
+Big Ben to symbol którego miasta?
+
+Dublina
+Londynu
+Edynburga
+Manchesteru
+100
+Jaki zwiâzek chemiczny ma wzór H2O?
+
+Woda
+Nadtlenek wodoru
+Amoniak
+Metan
+1000
+Ile planet krâûy wokóî Sîoïca w Ukîadzie Sîonecznym?
+
+7
+8
+9
+10
+100
+Która planeta znajduje sië najbliûej Sîoïca?
+
+Wenus
+Mars
+Ziemia
+Merkury
+1
+Którâ planetë nazywa sië Czerwonâ Planetâ?
+
+Mars
+Jowisz
+Wenus
+Saturn
+1000
+W jakiej temperaturze wrze czysta woda
+pod normalnym ciônieniem atmosferycznym?
+50 stopni Celsjusza
+80 stopni Celsjusza
+100 stopni Celsjusza
+120 stopni Celsjusza
+10
+Jaki gaz pochîaniajâ roôliny podczas fotosyntezy?
+
+Tlen
+Dwutlenek wëgla
+Azot
+Wodór
+100
+Ile zëbów ma dorosîy czîowiek, liczâc ósemki?
+
+24
+28
 30
 32
-35
+1
+Kto odkryî pierwiastki polon i rad?
+
+Ignacy Îukasiewicz
+Kazimierz Funk
+Maria Skîodowska-Curie
+Jan Czochralski
 10
-Kto napisaî epopejë Pan Tadeusz?
+Kto sformuîowaî prawo powszechnego ciâûenia?
+
+Galileusz
+Albert Einstein
+Blaise Pascal
+Isaac Newton
+1
+Jak nazywa sië gwiazda, wokóî której krâûy Ziemia?
+
+Syriusz
+Gwiazda Polarna
+Sîoïce
+Proxima Centauri
+10
+Kto jako pierwszy stanâî na powierzchni Ksiëûyca?
+
+Buzz Aldrin
+Michael Collins
+John Glenn
+Neil Armstrong
+1
+Który astronom stworzyî teorië heliocentrycznâ,
+wedîug której Ziemia krâûy wokóî Sîoïca?
+Mikoîaj Kopernik
+Ptolemeusz
+Johannes Kepler
+Tycho Brahe
+1000
+Jakim przyrzâdem mierzy sië ciônienie atmosferyczne?
+
+Termometrem
+Higrometrem
+Barometrem
+Anemometrem
+10
+Ile w przybliûeniu wynosi liczba pi?
+
+1,41
+1,62
+2,72
+3,14
+1
+Która planeta sîynie z wyraúnych pierôcieni?
+
+Saturn
+Mars
+Wenus
+Merkury
+1000
+Jak nazywa sië galaktyka, w której leûy
+Ukîad Sîoneczny?
+Andromeda
+Droga Mleczna
+Wielki Obîok Magellana
+Galaktyka Trójkâta
+100
+Kto jest twórcâ teorii wzglëdnoôci?
+
+Isaac Newton
+Niels Bohr
+Stephen Hawking
+Albert Einstein
+1
+Który narzâd czîowieka jest najwiëkszy?
+
+Skóra
+Wâtroba
+Pîuca
+Mózg
+1000
+Jak nazywa sië przejôcie ciaîa staîego w ciecz?
+
+Krzepniëcie
+Parowanie
+Skraplanie
+Topnienie
+1
+W którym wyrazie nie ma bîëdu ortograficznego?
+
+Ûóîw
+Ûuîw
+Rzóîw
+Ûóîf
+1000
+Jaki znak stawia sië na koïcu zdania oznajmujâcego?
+
+Przecinek
+Wykrzyknik
+Dwukropek
+Kropkë
+1
+Jak nazywamy wyrazy "i", "oraz", "lub",
+które îâczâ wyrazy lub zdania?
+Przyimki
+Spójniki
+Zaimki
+Partykuîy
+100
+Jak brzmi liczba mnoga rzeczownika "czîowiek"?
+
+Ludzie
+Czîowieki
+Czîowiekowie
+Ludy
+1000
+Co znaczy, ûe ktoô "ma muchy w nosie"?
+
+Jest przeziëbiony
+Jest bardzo gîodny
+Jest zakochany
+Jest w zîym humorze
+1
+Co znaczy "trzymaê za kogoô kciuki"?
+
+Pilnowaê go
+Ûyczyê mu powodzenia
+Groziê mu
+Ômiaê sië z niego
+100
+Jaki jest stopieï wyûszy przymiotnika "dobry"?
+
+Lepszy
+Dobrszy
+Najlepszy
+Bardziej dobry
+1000
+Który zapis jest zgodny z zasadami ortografii?
+
+Chumor
+Hómor
+Chómor
+Humor
+1
+Dokoïcz przysîowie: "Nie chwal dnia przed ..."
+
+Poîudniem
+Ôwitem
+Zachodem sîoïca
+Kolacjâ
+10
+Jak brzmi woîacz rzeczownika "mama"?
+
+Mamë
+Mamo
+Mamie
+Mamâ
+100
+Jak nazywa sië czëôê zdania, która wskazuje
+wykonawcë czynnoôci?
+Podmiot
+Orzeczenie
+Przydawka
+Dopeînienie
+1000
+Które litery oznaczajâ samogîoski nosowe?
+
+Ó i u
+Î i ï
+Â i ë
+Ô i ú
+10
+Co znaczy "owijaê w baweînë"?
+
+Mówiê prosto z mostu
+Mówiê bardzo gîoôno
+Mówiê szeptem
+Mówiê nie wprost
+1
+Jak rozwinâê skrót "np."?
+
+Nie pamiëtam
+Na przykîad
+Nowy paragraf
+Na poczâtku
+100
+Kto jest autorem "Pana Tadeusza"?
 
 Juliusz Sîowacki
+Adam Mickiewicz
+Cyprian Kamil Norwid
+Zygmunt Krasiïski
+100
+Kto napisaî powieôê "Quo vadis"?
+
 Henryk Sienkiewicz
 Bolesîaw Prus
-Adam Mickiewicz
-1
-Ile kolorów ma flaga Polski?
-
-Dwa
-Trzy
-Cztery
-Jeden
+Stefan Ûeromski
+Wîadysîaw Reymont
 1000
+Kto napisaî "Lalkë"?
+
+Henryk Sienkiewicz
+Eliza Orzeszkowa
+Stefan Ûeromski
+Bolesîaw Prus
+1
+Kto napisaî wiersz "Lokomotywa"?
+
+Jan Brzechwa
+Maria Konopnicka
+Julian Tuwim
+Wîadysîaw Broniewski
+10
+Kto napisaî tragedië "Romeo i Julia"?
+
+Molier
+Friedrich Schiller
+Lope de Vega
+William Szekspir
+1
+Jak nazywa sië chîopiec, bohater powieôci
+"W pustyni i w puszczy"?
+Staô Tarkowski
+Tomek Wilmowski
+Janko Muzykant
+Andrzej Kmicic
+1000
+Kto napisaî "Akademië pana Kleksa"?
+
+Julian Tuwim
+Jan Brzechwa
+Kornel Makuszyïski
+Maria Konopnicka
+100
+W której baôni wilk przebiera sië za babcië?
+
+W "Kopciuszku"
+W "Ôpiâcej królewnie"
+W "Czerwonym Kapturku"
+W "Jasiu i Maîgosi"
+10
+Kto napisaî ksiâûkë "Kamienie na szaniec"?
+
+Melchior Waïkowicz
+Arkady Fiedler
+Zofia Kossak
+Aleksander Kamiïski
+1
+Kto napisaî baôï "Brzydkie kaczâtko"?
+
+Bracia Grimm
+Hans Christian Andersen
+Charles Perrault
+Carlo Collodi
+100
+Z kim zarëcza sië Tadeusz w zakoïczeniu
+"Pana Tadeusza"?
+Z Telimenâ
+Z Ewâ
+Z Zosiâ
+Z Marysiâ
+10
+Kto jest autorem przygód Kozioîka Matoîka?
+
+Jan Brzechwa
+Julian Tuwim
+Czesîaw Janczarski
+Kornel Makuszyïski
+1
+Kto napisaî ksiâûki o Harrym Potterze?
+
+J.K. Rowling
+J.R.R. Tolkien
+C.S. Lewis
+Roald Dahl
+1000
+Kto napisaî "Wîadcë Pierôcieni"?
+
+C.S. Lewis
+George R.R. Martin
+J.R.R. Tolkien
+Terry Pratchett
+10
+Kto jest autorem sagi o wiedúminie Geralcie?
+
+Stanisîaw Lem
+Andrzej Sapkowski
+Jacek Dukaj
+Janusz A. Zajdel
+100
+Jak nazywa sië belgijski detektyw z powieôci
+Agathy Christie?
+Herkules Poirot
+Sherlock Holmes
+Panna Marple
+Komisarz Maigret
+1000
+Kto namalowaî "Mona Lisë"?
+
+Michaî Anioî
+Leonardo da Vinci
+Rafael Santi
+Sandro Botticelli
+100
+Jak nazywa sië muzyk kierujâcy orkiestrâ?
+
+Solista
+Kompozytor
+Dyrygent
+Koncertmistrz
+10
+Ile strun ma typowa gitara klasyczna?
+
+4
+6
+8
+12
+100
+Jak nazywa sië hymn païstwowy Polski?
+
+Bogurodzica
+Rota
+Warszawianka
+Mazurek Dâbrowskiego
+1
+Kto skomponowaî utwór "Dla Elizy"?
+
+Ludwig van Beethoven
+Wolfgang A. Mozart
+Johann Sebastian Bach
+Fryderyk Chopin
+1000
+Jaki kolor powstaje ze zmieszania farby ûóîtej
+i niebieskiej?
+Fioletowy
+Pomaraïczowy
+Zielony
+Brâzowy
+10
+W którym polskim mieôcie moûna oglâdaê obraz
+"Dama z gronostajem"?
+W Warszawie
+W Krakowie
+W Gdaïsku
+We Wrocîawiu
+100
+Z którego filmu Stanisîawa Barei pochodzi zdanie
+"Nie mamy païskiego pîaszcza i co pan nam zrobi?"
+Poszukiwany, poszukiwana
+Brunet wieczorowâ porâ
+Nie ma róûy bez ognia
+Miô
+1
+Z jakiego miasta pochodzi zespóî The Beatles?
+
+Z Liverpoolu
+Z Londynu
+Z Manchesteru
+Z Birmingham
+1000
+Jak potocznie nazywa sië nagroda
+Amerykaïskiej Akademii Filmowej?
+Emmy
+Grammy
+Oscar
+Tony
+10
+Kto namalowaî obraz "Krzyk"?
+
+Gustav Klimt
+Edvard Munch
+Egon Schiele
+Pablo Picasso
+100
+Który bohater dobranocek ma jedno klapniëte ucho?
+
+Miô Colargol
+Reksio
+Miô Uszatek
+Kozioîek Matoîek
+10
+Jak mieli na imië bracia z kreskówki
+ze studia filmowego w Bielsku-Biaîej?
+Bolek i Lolek
+Jacek i Placek
+Tytus i Romek
+Lolek i Tolek
+1000
+Jakie stworzenie widnieje w herbie Warszawy?
+
+Smok
+Gryf
+Syrena
+Jednoroûec
+10
+Jaki instrument ma klawisze i struny
+uderzane mîoteczkami?
+Fortepian
+Klawesyn
+Organy
+Akordeon
+1000
+Jak miaî na imië pies z serialu
+"Czterej pancerni i pies"?
+Reksio
+Azor
+Pluto
+Szarik
+1
+Który piîkarz moûe na boisku îapaê piîkë rëkami?
+
+Obroïca
+Napastnik
+Bramkarz
+Pomocnik
+10
+Co ile lat odbywajâ sië letnie igrzyska olimpijskie?
+
+Co 2 lata
+Co 3 lata
+Co 4 lata
+Co 5 lat
+10
+Ile kóî widnieje na fladze olimpijskiej?
+
+4
+5
+6
+7
+100
+W której miejscowoôci odbywaîy sië
+staroûytne igrzyska olimpijskie?
+W Olimpii
+W Atenach
+W Sparcie
+W Delfach
+1000
+W której dyscyplinie odbija sië rakietâ lotkë?
+
+W tenisie ziemnym
+W squashu
+W badmintonie
+W tenisie stoîowym
+10
+Ile punktów daje w koszykówce jeden celny
+rzut osobisty?
+1
+2
+3
+4
+1000
+Z ilu metrów wykonuje sië rzut karny
+w piîce noûnej?
+Z 7 metrów
+Z 9 metrów
+Z 10 metrów
+Z 11 metrów
+1
+W jakiej dyscyplinie Adam Maîysz zdobywaî
+medale olimpijskie?
+W biathlonie
+W skokach narciarskich
+W biegach narciarskich
+W kombinacji norweskiej
+100
+Która figura szachowa porusza sië "po literze L"?
+
+Skoczek
+Goniec
+Wieûa
+Hetman
+1000
+W jakim sporcie walka moûe sië zakoïczyê
+nokautem?
+W szermierce
+W zapasach
+W boksie
+W judo
+10
+Co w piîce noûnej oznacza hat-trick?
+
+Trzy gole jednego gracza
+Gol z rzutu roûnego
+Gol strzelony gîowâ
+Trzy kartki w meczu
+1000
+W jakich krajach rozgrywany jest
+Turniej Czterech Skoczni?
+W Polsce i Czechach
+W Norwegii i Finlandii
+W Szwajcarii i Wîoszech
+W Niemczech i Austrii
+1
+Z jakâ dyscyplinâ sportu kojarzy sië Wimbledon?
+
+Z golfem
+Z krykietem
+Z tenisem
+Z polo
+10
+Które zwierzë lâdowe jest najszybsze?
+
+Gepard
+Lew
+Zebra
+Koï
+1000
+Ile nóg ma pajâk?
+
+6
+8
+10
+12
+100
+Który duûy ptak buduje gniazda na sîupach
+i dachach w polskich wsiach?
+Czapla siwa
+Ûuraw
+Îabëdú
+Bocian biaîy
+1
+Które zwierzë nazywane jest królem zwierzât?
+
+Tygrys
+Sîoï
+Lew
+Niedúwiedú
+10
+Które z tych zwierzât zapada w sen zimowy?
+
+Wilk
+Lis
+Zajâc
+Jeû
+1
+Na jakim drzewie rosnâ ûoîëdzie?
+
+Na buku
+Na dëbie
+Na grabie
+Na kasztanowcu
+100
+Które drzewo ma charakterystycznâ biaîâ korë?
+
+Sosna
+Lipa
+Dâb
+Brzoza
+1
+Które zwierzë morskie jest ssakiem?
+
+Rekin
+Tuïczyk
+Delfin
+Oômiornica
+10
+Która puszcza na granicy z Biaîorusiâ
+sîynie z ûubrów?
+Puszcza Biaîowieska
+Puszcza Kampinoska
+Puszcza Notecka
+Puszcza Niepoîomicka
+1000
+Który z tych grzybów jest ômiertelnie trujâcy?
+
+Borowik szlachetny
+Muchomor sromotnikowy
+Pieprznik jadalny
+Maôlak zwyczajny
+100
+Czym gîównie ûywi sië panda wielka?
+
+Rybami
+Eukaliptusem
+Owadami
+Bambusem
+1
+Który kwiat zakwita jako jeden z pierwszych
+wczesnâ wiosnâ, czësto spod ôniegu?
+Przebiônieg
+Sîonecznik
+Chaber
+Mak
+1000
+Który z tych ptaków nie potrafi lataê?
+
+Orzeî
+Jaskóîka
+Struô
+Îabëdú
+10
+Który ptak uchodzi za symbol mâdroôci?
+
+Sowa
+Goîâb
+Paw
+Sroka
+1000
+Na jakim kontynencie ûyje pingwin cesarski?
+
+Australia
+Ameryka Poîudniowa
+Azja
+Antarktyda
+1
+Ile dni ma rok przestëpny?
+
+354
+360
+365
+366
+1
+Którego dnia obchodzimy w Polsce
+Narodowe Ôwiëto Niepodlegîoôci?
+11 listopada
+3 maja
+1 listopada
+15 sierpnia
+1000
+Ile potraw wedîug tradycji podaje sië
+na wigilijnâ wieczerzë?
+10
+12
+15
+20
+100
+Jaki ksztaît ma znak drogowy STOP?
+
+Trójkât
+Koîo
+Kwadrat
+Oômiokât
+1
+Co tradycyjnie zajada sië w tîusty czwartek?
+
+Pierogi
+Pâczki
+Goîâbki
+Kluski ôlâskie
+100
+Co jest farszem tradycyjnych pierogów ruskich?
+
+Kapusta i grzyby
+Miëso mielone
+Ziemniaki i twaróg
+Szpinak i ser feta
+10
+Z jakiego warzywa gotuje sië barszcz czerwony?
+
+Z pomidorów
+Z kapusty
+Z marchwi
+Z buraków
+1
+Co tradycyjnie leje sië przez klucz w andrzejki?
+
+Mleko
+Wosk
+Miód
+Oliwë
+100
+Z jakiego miësa przyrzâdza sië kotlet schabowy?
+
+Z wieprzowiny
+Z woîowiny
+Z cielëciny
+Z drobiu
+1000
+Jakie warzywo jest gîównym skîadnikiem bigosu?
+
+Ziemniaki
+Buraki
+Fasola
+Kapusta
+1
+Ile miesiëcy w roku ma 31 dni?
+
+4
+5
+6
+7
+1
+Czym dzielâ sië Polacy przed wieczerzâ
+wigilijnâ?
+Opîatkiem
+Jajkiem
+Chlebem
+Piernikiem
+1000
+Gdzie leûâ nadmorskie miejscowoôci Jurata
+i Jastarnia?
+Na Mierzei Wiôlanej
+Na Póîwyspie Helskim
+Na Mierzei Kuroïskiej
+Na wyspie Wolin
+100
+W jakim païstwie ûyjâ na wolnoôci kangury?
+
+W Nowej Zelandii
+W RPA
+W Australii
+W Brazylii
+10
+W którym païstwie leûy Barcelona?
+
+W Portugalii
+We Wîoszech
+W Hiszpanii
+We Francji
+10
+Jak nazywa sië szczyt w Tatrach z duûym
+ûelaznym krzyûem, widoczny z Zakopanego?
+Giewont
+Kasprowy Wierch
+Rysy
+Gubaîówka
+1000
+Jak poprawnie uzupeîniê zdanie: "Daîem koôê ..."?
+
+Psowi
+Piesowi
+Psu
+Psiu
+10
+W którym wyrazie wystëpuje dwuznak?
+
+Sowa
+Szafa
+Kura
+Lato
+100
+Co znaczy przysîowie "Gdzie kucharek szeôê,
+tam nie ma co jeôê"?
+Warto gotowaê razem
+Kuchnia musi byê duûa
+Za duûo osób szkodzi
+Jedzenia zawsze brak
+10
+Co oznacza wyraûenie "buîka z masîem"?
+
+Coô bardzo drogiego
+Coô nudnego
+Coô bardzo îatwego
+Coô niezdrowego
+10
+Co robi ktoô, kto "robi z igîy widîy"?
+
+Naprawia stare rzeczy
+Wyolbrzymia drobiazgi
+Pracuje bardzo dokîadnie
+Marnuje pieniâdze
+100
+Kto jest autorem "Kubusia Puchatka"?
+
+Lewis Carroll
+Beatrix Potter
+A.A. Milne
+Kenneth Grahame
+10
+Kto napisaî "Dzieci z Bullerbyn"?
+
+Tove Jansson
+Astrid Lindgren
+Roald Dahl
+Michael Ende
+100
+Kto napisaî "Anië z Zielonego Wzgórza"?
+
+Lucy Maud Montgomery
+Louisa May Alcott
+Frances H. Burnett
+Jane Austen
+1000
+Ilu muzyków gra w kwartecie?
+
+2
+3
+4
+5
+10
+Jak nazywa sië zestaw piëciu linii,
+na których zapisuje sië nuty?
+Partytura
+Klucz wiolinowy
+Piëciolinia
+Takt
+10
+Jakiej narodowoôci byî malarz Pablo Picasso?
+
+Francuskiej
+Hiszpaïskiej
+Wîoskiej
+Portugalskiej
+100
+Ile pól ma szachownica?
+
+36
+49
+64
+100
+10
+Jakâ kartkë pokazuje sëdzia piîkarski,
+wykluczajâc zawodnika z gry?
+Czerwonâ
+Ûóîtâ
+Zielonâ
+Niebieskâ
+1000
+Ile minut trwa podstawowy czas gry
+w meczu piîki noûnej?
+80
+90
+100
+120
+100
+Wsad to efektowne zagranie w którym sporcie?
+
+W koszykówce
+W siatkówce
+W piîce rëcznej
+W tenisie
+1000
+W której grze strike oznacza przewrócenie
+wszystkich pinów pierwszym rzutem?
+W bilardzie
+W krëglach
+W golfie
+W curlingu
+100
+Jak nazywa sië sport, w którym strzela sië
+z îuku do tarczy?
+Strzelectwo
+Biathlon
+Îucznictwo
+Piëciobój nowoczesny
+10
+Jak nazywa sië larwa ûaby?
+
+Poczwarka
+Gâsienica
+Kijanka
+Czerw
+10
+W czym pszczelarz hoduje pszczoîy?
+
+W ulu
+W kojcu
+W ûîobie
+W paôniku
+1000
+Które zwierzë ma najdîuûszâ szyjë?
+
+Wielbîâd
+Lama
+Ûyrafa
+Koï
+10
+Jak nazywa sië zielony barwnik roôlin?
+
+Hemoglobina
+Karoten
+Melanina
+Chlorofil
+1
+W jakim wieku osiâga sië w Polsce peînoletnoôê?
+
+16 lat
+18 lat
+20 lat
+21 lat
+100
+Którego dnia obchodzi sië w Polsce Dzieï Dziecka?
+
+1 czerwca
+1 maja
+21 marca
+6 grudnia
+1000
+Jakie maîe pieroûki dodaje sië do barszczu
+na Wigilië?
+Kopytka
+Îazanki
+Pyzy
+Uszka
+1
+Jak nazywa sië ciasto z jabîkami?
+
+Sernik
+Szarlotka
+Makowiec
+Piernik
+100
+Ile minut to trzy kwadranse?
+
+30
+35
+40
+45
+1

@@ -1,84 +1,1372 @@
-Ile wynosi liczba pi w zaokrâgleniu
-do dwóch miejsc po przecinku?
-3,14
-3,41
-3,12
-3,16
-1000
-Jak nazywa sië pokój, który w 1648 roku
-zakoïczyî wojnë trzydziestoletniâ?
-Pokój toruïski
-Pokój westfalski
-Traktat wersalski
-Pokój oliwski
-100
-W którym roku uchwalono Konstytucjë 3 maja?
+W którym roku zawarto unië polsko-litewskâ w Krewie?
 
-1772
-1783
-1791
-1795
-10
-Ile w przybliûeniu wynosi prëdkoôê ôwiatîa
-w próûni?
-3000 km/s
-30 000 km/s
-3 000 000 km/s
-300 000 km/s
+1385
+1386
+1410
+1569
+1000
+Który wîadca wydaî w 1374 roku przywilej koszycki?
+
+Kazimierz Wielki
+Wîadysîaw Jagieîîo
+Wîadysîaw Îokietek
+Ludwik Wëgierski
 1
-Kto jest autorem powieôci Lalka?
+Który cesarz przybyî na zjazd gnieúnieïski
+w roku 1000?
+Otton I
+Henryk II
+Konrad II
+Otton III
+1
+W którym roku koronowaî sië Bolesîaw Chrobry?
 
-Bolesîaw Prus
-Stefan Ûeromski
-Eliza Orzeszkowa
-Wîadysîaw Reymont
+992
 1000
-Który pierwiastek ma liczbë atomowâ 1?
-
-Hel
-Wodór
-Lit
-Tlen
+1018
+1025
+1
+W którym roku wojska Mieszka I pokonaîy
+margrabiego Hodona pod Cedyniâ?
+966
+972
+1000
+1109
 100
-Kto otrzymaî literackâ Nagrodë Nobla
-w 1996 roku?
-Czesîaw Miîosz
-Henryk Sienkiewicz
-Wisîawa Szymborska
-Olga Tokarczuk
+W którym mieôcie odbyîa sië w 1320 roku
+koronacja Wîadysîawa Îokietka?
+w Krakowie
+w Gnieúnie
+w Poznaniu
+w Pîocku
+1000
+Kto zîoûyî w 1525 roku hoîd pruski
+królowi Zygmuntowi Staremu?
+Ulrich von Jungingen
+Henryk von Plauen
+Konrad von Jungingen
+Albrecht Hohenzollern
+1
+W którym roku sejm w Radomiu uchwaliî
+konstytucjë Nihil novi?
+1454
+1493
+1505
+1573
 10
-Jak nazywa sië najdîuûsza rzeka Europy?
+Kto dowodziî wojskami Rzeczypospolitej
+w zwyciëskiej bitwie pod Kircholmem (1605)?
+Stanisîaw Ûóîkiewski
+Stefan Czarniecki
+Jan Karol Chodkiewicz
+Jan Zamoyski
+10
+Który traktat z 1660 roku zakoïczyî wojnë
+Rzeczypospolitej ze Szwecjâ zwanâ potopem?
+traktat welawski
+rozejm w Altmarku
+rozejm w Andruszowie
+pokój w Oliwie
+1
+W której bitwie w 1794 roku Tadeusz Koôciuszko
+dostaî sië do niewoli rosyjskiej?
+pod Maciejowicami
+pod Racîawicami
+pod Szczekocinami
+pod Dubienkâ
+1000
+Który z rozbiorów Polski dokonaî sië
+bez udziaîu Austrii?
+drugi (1793)
+pierwszy (1772)
+trzeci (1795)
+ûaden z nich
+1000
+W którym mieôcie zmarî w 1798 roku
+Stanisîaw August Poniatowski?
+w Grodnie
+w Warszawie
+w Petersburgu
+w Wiedniu
+10
+Na mocy którego traktatu pokojowego powstaîo
+w 1807 roku Ksiëstwo Warszawskie?
+pokoju w Amiens
+pokoju w Campo Formio
+pokoju w Paryûu
+pokoju w Tylûy
+1
+Kto od jesieni 1863 roku staî na czele
+powstania styczniowego aû do swojego aresztowania?
+Romuald Traugutt
+Marian Langiewicz
+Ludwik Mierosîawski
+Józef Hauke-Bosak
+1000
+W jakiej miejscowoôci gen. Józef Haller dokonaî
+w 1920 roku zaôlubin Polski z morzem?
+w Gdyni
+na Helu
+we Wîadysîawowie
+w Pucku
+1
+W którym roku podpisano traktat ryski koïczâcy
+wojnë polsko-bolszewickâ?
+1919
+1920
+1921
+1922
+10
+Który polski kryptolog jako pierwszy zîamaî
+szyfr niemieckiej Enigmy (1932)?
+Jerzy Róûycki
+Henryk Zygalski
+Stefan Banach
+Marian Rejewski
+1
+Który wódz poniósî w 451 roku klëskë
+na Polach Katalaunijskich?
+Alaryk
+Attyla
+Genzeryk
+Odoaker
+100
+Kto przegraî bitwë morskâ pod Akcjum
+w 31 roku p.n.e.?
+Pompejusz Wielki
+Marek Brutus
+Marek Krassus
+Marek Antoniusz
+1
+Który król Sparty dowodziî obronâ wâwozu
+Termopile w 480 roku p.n.e.?
+Likurg
+Leonidas
+Pauzaniasz
+Menelaos
+100
+Kto byî nauczycielem mîodego Aleksandra
+Macedoïskiego?
+Arystoteles
+Platon
+Sokrates
+Diogenes
+1000
+Który portugalski ûeglarz jako pierwszy
+opîynâî w 1488 roku Przylâdek Dobrej Nadziei?
+Bartolomeu Dias
+Vasco da Gama
+Ferdynand Magellan
+Pedro Cabral
+1000
+Który król Francji wydaî w 1598 roku
+edykt nantejski?
+Henryk IV
+Ludwik XIV
+Franciszek I
+Ludwik XIII
+1000
+W którym roku wydano w Anglii
+Wielkâ Kartë Swobód (Magna Charta)?
+1066
+1166
+1215
+1315
+10
+Jak nazywaî sië statek, którym w 1620 roku
+pielgrzymi przypîynëli do Ameryki Póînocnej?
+Santa Maria
+Endeavour
+Mayflower
+Victoria
+10
+Z kim zmierzyîa sië flota Ligi Ôwiëtej
+w bitwie pod Lepanto w 1571 roku?
+z Angliâ
+z Imperium Osmaïskim
+z Francjâ
+ze Szwecjâ
+100
+Na której wyspie zmarî w 1821 roku
+Napoleon Bonaparte?
+na Elbie
+na Wyspie Ôwiëtej Heleny
+na Korsyce
+na Malcie
+100
+Która ze spisanych konstytucji païstwowych
+jest starsza od Konstytucji 3 maja?
+konstytucja Francji
+konstytucja USA
+konstytucja Hiszpanii
+konstytucja Belgii
+100
+W którym roku upadîo cesarstwo zachodniorzymskie
+po detronizacji Romulusa Augustulusa?
+395
+410
+476
+527
+10
+Która rzeka jest najdîuûsza w Europie?
 
 Dunaj
-Ren
-Dniepr
 Woîga
-1
-W którym roku ukazaîo sië dzieîo Kopernika
-O obrotach sfer niebieskich?
-1543
-1492
-1610
-1517
-1000
-Ile koôci ma szkielet dorosîego czîowieka?
-
-186
-206
-226
-256
+Dniepr
+Ural
 100
-Które miasto byîo stolicâ Polski, zanim
-Zygmunt III Waza przeniósî dwór do Warszawy?
-Gniezno
-Poznaï
-Kraków
-Pîock
+Jaki jest najwyûszy szczyt Ameryki Poîudniowej?
+
+Chimborazo
+Huascaran
+Aconcagua
+Ojos del Salado
 10
-Ile wynosi 2 do potëgi 10?
+Które jezioro jest najgîëbsze w Polsce?
 
+Ôniardwy
+Drawsko
+Haïcza
+Wigry
+10
+Która z tych stolic NIE leûy nad Dunajem?
+
+Praga
+Bratysîawa
+Belgrad
+Budapeszt
+1000
+Jak nazywa sië cieônina oddzielajâca Tasmanië
+od kontynentu australijskiego?
+Cieônina Bassa
+Cieônina Torresa
+Cieônina Cooka
+Cieônina Magellana
+1000
+Która cieônina îâczy Morze Czarne
+z Morzem Marmara?
+Dardanele
+Cieônina Kerczeïska
+Bosfor
+Cieônina Otranto
+10
+Jaki jest najwyûszy szczyt polskich Bieszczadów?
+
+Halicz
+Tarnica
+Krzemieï
+Wielka Rawka
 100
-512
-2048
-1024
+Jaki jest najwyûszy szczyt polskich Beskidów?
+
+Pilsko
+Turbacz
+Skrzyczne
+Babia Góra
 1
+W której miejscowoôci leûy najdalej na póînoc
+wysuniëty punkt lâdowej Polski?
+Hel
+Îeba
+Jastrzëbia Góra
+Dëbki
+10
+Jak nazywa sië jedyne morze ôwiata,
+które nie ma lâdowych brzegów?
+Morze Koralowe
+Morze Sargassowe
+Morze Weddella
+Morze Arabskie
+100
+Z którym païstwem Polska ma najdîuûszâ
+granicë lâdowâ?
+z Czechami
+z Niemcami
+ze Sîowacjâ
+z Ukrainâ
+1000
+Jak nazywa sië stolica Sîowenii?
+
+Zagrzeb
+Lublana
+Bratysîawa
+Skopje
+100
+Nad jakâ rzekâ leûy Olsztyn?
+
+Drwëca
+Pasîëka
+Îyna
+Wel
+10
+Przez które z tych païstw przebiega równik?
+
+Kenia
+Etiopia
+Tanzania
+Nigeria
+1000
+W którym païstwie leûy kompleks ôwiâtynny
+Angkor Wat?
+w Tajlandii
+w Laosie
+w Wietnamie
+w Kambodûy
+1
+Które z tych païstw nie ma dostëpu do morza?
+
+Urugwaj
+Paragwaj
+Ekwador
+Wenezuela
+100
+Jaki jest najwyûszy szczyt caîych Tatr?
+
+Rysy
+Gerlach
+Îomnica
+Lodowy Szczyt
+100
+Jak nazywa sië jednostka indukcyjnoôci w ukîadzie SI?
+
+weber
+tesla
+henr
+farad
+10
+Który fizyk sformuîowaî zasadë nieoznaczonoôci?
+
+Niels Bohr
+Wolfgang Pauli
+Werner Heisenberg
+Paul Dirac
+10
+Która czâstka przenosi oddziaîywanie
+elektromagnetyczne?
+foton
+gluon
+bozon W
+grawiton
+1000
+Ile wynosi normalne ciônienie atmosferyczne
+na poziomie morza?
+760 hPa
+981 hPa
+1000 hPa
+1013,25 hPa
+1
+Ile stopni Celsjusza wynosi zero bezwzglëdne?
+
+-459,67
+-273,15
+-263,15
+-237,15
+100
+Jak nazywa sië zjawisko zmiany czëstotliwoôci fali
+przy ruchu úródîa wzglëdem obserwatora?
+efekt Dopplera
+efekt Comptona
+efekt Halla
+efekt Tyndalla
+1000
+Który pierwiastek ma najwiëkszâ elektroujemnoôê?
+
+tlen
+chlor
+azot
+fluor
+1
+Jaki symbol chemiczny ma wolfram?
+
+Wo
+Wf
+W
+Tu
+10
+Ile wynosi liczba atomowa zîota?
+
+47
+78
+79
+80
+10
+Który gaz szlachetny wystëpuje w powietrzu
+w najwiëkszej iloôci?
+neon
+argon
+hel
+krypton
+100
+Jak nazywa sië mieszanina stëûonych kwasów:
+azotowego i solnego, rozpuszczajâca zîoto?
+woda utleniona
+oleum
+woda królewska
+kwas pruski
+10
+Który pierwiastek stanowi najwiëkszâ czëôê
+masy skorupy ziemskiej?
+tlen
+krzem
+glin
+ûelazo
+1000
+Od îaciïskiej nazwy którego kraju pochodzi
+nazwa pierwiastka gal?
+Niemiec
+Wëgier
+Francji
+Portugalii
+10
+Który mineraî ma twardoôê 1 w skali Mohsa?
+
+talk
+gips
+kalcyt
+kwarc
+1000
+W którym narzâdzie czîowieka wytwarzana jest ûóîê?
+
+w wâtrobie
+w pëcherzyku ûóîciowym
+w trzustce
+w ôledzionie
+1000
+Jak nazywa sië najmniejsza koôê czîowieka?
+
+kowadeîko
+mîoteczek
+strzemiâczko
+koôê grochowata
+10
+Kto niezaleûnie od Darwina sformuîowaî teorië
+ewolucji drogâ doboru naturalnego?
+Jean-Baptiste Lamarck
+Grzegorz Mendel
+Thomas Huxley
+Alfred Russel Wallace
+1
+Niedobór której witaminy wywoîuje chorobë
+beri-beri?
+C
+D
+B12
+B1
+1
+Jaki pierwiastek znajduje sië w centrum
+czâsteczki chlorofilu?
+ûelazo
+magnez
+miedú
+cynk
+100
+W którym roku Alexander Fleming odkryî penicylinë?
+
+1918
+1928
+1939
+1945
+100
+Która grupa krwi jest uwaûana
+za uniwersalnego dawcë krwinek czerwonych?
+AB Rh+
+A Rh-
+B Rh+
+0 Rh-
+1
+Która z tych zasad azotowych NIE wystëpuje w DNA?
+
+uracyl
+adenina
+tymina
+cytozyna
+1000
+Który ksiëûyc jest najwiëkszy
+w caîym Ukîadzie Sîonecznym?
+Tytan
+Kallisto
+Ganimedes
+Io
+10
+Która planeta ma najkrótszâ dobë
+w Ukîadzie Sîonecznym?
+Jowisz
+Saturn
+Uran
+Merkury
+1000
+Oô obrotu której planety jest nachylona
+tak bardzo, ûe planeta "toczy sië na boku"?
+Neptun
+Wenus
+Mars
+Uran
+1
+W którym gwiazdozbiorze leûy Gwiazda Polarna?
+
+w Maîej Niedúwiedzicy
+w Wielkiej Niedúwiedzicy
+w Kasjopei
+w Smoku
+1000
+Kto jako pierwszy czîowiek wyszedî
+w otwartâ przestrzeï kosmicznâ (1965)?
+Jurij Gagarin
+Edward White
+Walentina Tierieszkowa
+Aleksiej Leonow
+1
+W którym roku Mirosîaw Hermaszewski
+jako pierwszy Polak poleciaî w kosmos?
+1976
+1978
+1980
+1981
+100
+Ile w przybliûeniu dni ziemskich trwa rok na Marsie?
+
+225
+365
+687
+1461
+10
+Ile wynosi suma kâtów wewnëtrznych
+szeôciokâta wypukîego?
+540 stopni
+720 stopni
+900 stopni
+1080 stopni
+100
+Ile przekâtnych ma oômiokât wypukîy?
+
+16
+20
+24
+28
+100
+Ile krawëdzi ma dwunastoôcian foremny?
+
+12
+20
+24
+30
+1
+Kto udowodniî w latach 90. XX wieku
+wielkie twierdzenie Fermata?
+Grigorij Perelman
+Andrew Wiles
+Terence Tao
+John Nash
+100
+Jak nazywa sië figura stylistyczna polegajâca
+na powtórzeniu wyrazu na poczâtku kolejnych wersów?
+epifora
+apostrofa
+inwersja
+anafora
+1
+Jak brzmi poprawna forma dopeîniacza liczby mnogiej
+rzeczownika "pieniâdz"?
+pieniëdzy
+pieniâdzów
+pieniëdzów
+pieniâdzy
+1000
+Z ilu liter skîada sië polski alfabet?
+
+26
+32
+33
+35
+100
+Na jakie pytania odpowiada celownik?
+
+kogo? czego?
+kim? czym?
+o kim? o czym?
+komu? czemu?
+1
+Co oznacza przymiotnik "efemeryczny"?
+
+przejrzysty
+wielobarwny
+krótkotrwaîy
+nadzwyczajny
+10
+Co oznacza wyraz "apologia"?
+
+pochwaîa, obrona
+przeprosiny
+przepowiednia
+ostra krytyka
+1000
+Kim jest abnegat?
+
+przeciwnik kaûdej wîadzy
+ktoô niedbajâcy o wyglâd
+samotnik unikajâcy ludzi
+wróg wszelkich nowinek
+100
+Kim jest sybaryta?
+
+surowy asceta
+miîoônik zbytku i wygód
+zawziëty pieniacz
+chorobliwy skâpiec
+100
+Który z tych wyrazów jest rzeczownikiem zbiorowym?
+
+ptak
+ptaszek
+ptasi
+ptactwo
+1
+Jak nazywa sië wypowiedzenie bez osobowej formy
+czasownika, np. "Poûar!"?
+zdanie bezpodmiotowe
+zdanie zîoûone
+wykrzyknik
+równowaûnik zdania
+1
+Jak brzmi dopeîniacz liczby mnogiej
+rzeczownika "akwarium"?
+akwariów
+akwarii
+akwariumów
+akwarium
+1000
+Jakie zwyciëstwo nazywamy pyrrusowym?
+
+odniesione podstëpem
+caîkiem przypadkowe
+odniesione bez walki
+zbyt drogo okupione
+1
+Ile sylab ma wyraz "nauka"?
+
+1
+2
+3
+4
+10
+Który z tych wyrazów ma w poprawnej wymowie akcent
+na trzeciâ sylabë od koïca?
+telewizor
+samochodem
+koleûanka
+matematyka
+1
+Jakie to zdanie zîoûone wspóîrzëdnie:
+"Przyszedîem, ale nikogo nie zastaîem"?
+îâczne
+rozîâczne
+przeciwstawne
+wynikowe
+10
+Który z tych wyrazów jest liczebnikiem zbiorowym?
+
+dwa
+dwoje
+drugi
+podwójny
+100
+Która forma bezokolicznika jest poprawna?
+
+wziâôê
+wziâúê
+wziâc
+wziâê
+1
+Co oznacza skrót "nb."?
+
+nawiasem mówiâc
+na bieûâco
+nie bardzo
+niniejszym
+1000
+W jakim trybie stoi czasownik "poszedîbym"?
+
+przypuszczajâcym
+oznajmujâcym
+rozkazujâcym
+bezokolicznikowym
+1000
+Jak nazywa sië czëôê zdania odpowiadajâca
+na pytania: jaki? który? czyj?
+przydawka
+dopeînienie
+okolicznik
+orzecznik
+1000
+Kto jest autorem dramatu "Nie-Boska komedia"?
+
+Juliusz Sîowacki
+Adam Mickiewicz
+Cyprian Kamil Norwid
+Zygmunt Krasiïski
+1
+W którym roku Wîadysîaw Reymont otrzymaî
+literackâ Nagrodë Nobla?
+1905
+1911
+1924
+1929
+10
+W którym mieôcie ukazaîo sië w 1834 roku
+pierwsze wydanie "Pana Tadeusza"?
+w Wilnie
+w Paryûu
+w Dreúnie
+w Lipsku
+100
+Jak naprawdë nazywaî sië Bolesîaw Prus?
+
+Aleksander Ôwiëtochowski
+Aleksander Gîowacki
+Józef Ignacy Kraszewski
+Stanisîaw Witkiewicz
+100
+Jakie nazwisko nosiî od urodzenia pisarz
+Joseph Conrad?
+Kowalewski
+Koniecpolski
+Korzeniowski
+Konopnicki
+10
+Jak nazywa sië gîówny bohater "Zbrodni i kary"
+Fiodora Dostojewskiego?
+Eugeniusz Oniegin
+Rodion Raskolnikow
+Ilja Obîomow
+Grigorij Pieczorin
+100
+Kto prowadzi Dantego przez piekîo i czyôciec
+w "Boskiej komedii"?
+Homer
+Owidiusz
+Wergiliusz
+Horacy
+10
+Jak nazywaî sië koï Don Kichota?
+
+Bucefaî
+Pegaz
+Rosynant
+Incitatus
+10
+Wesele którego poety, wyprawione w Bronowicach,
+zainspirowaîo Wyspiaïskiego do napisania "Wesela"?
+Lucjana Rydla
+Jana Kasprowicza
+Tadeusza Boya-Ûeleïskiego
+Leopolda Staffa
+1000
+Kto jest autorem powieôci "Ferdydurke"?
+
+Witold Gombrowicz
+Bruno Schulz
+Jarosîaw Iwaszkiewicz
+Tadeusz Breza
+1000
+W którym roku Wisîawa Szymborska otrzymaîa
+Nagrodë Nobla?
+1980
+1992
+1996
+2000
+10
+Kto jest autorem powieôci "Mistrz i Maîgorzata"?
+
+Borys Pasternak
+Aleksander Soîûenicyn
+Michaiî Buîhakow
+Lew Toîstoj
+10
+Jak nazywa sië kapitan statku Pequod
+w powieôci "Moby Dick"?
+Nemo
+Ahab
+Hak
+Flint
+100
+Po ômierci której córki Jan Kochanowski
+napisaî "Treny"?
+Barbary
+Katarzyny
+Zofii
+Urszuli
+1
+Kto napisaî powieôê "Granica" (1935)?
+
+Maria Dâbrowska
+Eliza Orzeszkowa
+Maria Kuncewiczowa
+Zofia Naîkowska
+1
+Jakie imië nosi Kmicic, bohater "Potopu"?
+
+Michaî
+Jan
+Andrzej
+Longin
+10
+Jak nazywa sië pilot, bohater cyklu opowiadaï
+Stanisîawa Lema?
+Pirx
+Trurl
+Klapaucjusz
+Kelvin
+1000
+Jak nazywa sië gîówny bohater "Przedwioônia"
+Stefana Ûeromskiego?
+Tomasz Judym
+Cezary Baryka
+Stanisîaw Wokulski
+Zenon Ziembiewicz
+100
+Kto napisaî "Pamiëtnik z powstania warszawskiego"?
+
+Tadeusz Róûewicz
+Krzysztof Kamil Baczyïski
+Miron Biaîoszewski
+Zbigniew Herbert
+10
+Kto jest autorem ksiâûki "Inny ôwiat" (1951)?
+
+Gustaw Herling-Grudziïski
+Aleksander Wat
+Józef Czapski
+Tadeusz Borowski
+1000
+Kto w "Zemôcie" Aleksandra Fredry jest Rejentem?
+
+Raptusiewicz
+Milczek
+Papkin
+Dyndalski
+100
+Jak ma na imië siostra Balladyny,
+którâ bohaterka zabija w malinowym chruôniaku?
+Graûyna
+Alina
+Goplana
+Aldona
+100
+Kto skomponowaî operë "Straszny dwór"?
+
+Karol Kurpiïski
+Wîadysîaw Ûeleïski
+Stanisîaw Moniuszko
+Ignacy Jan Paderewski
+10
+Kto skomponowaî balet "Harnasie"?
+
+Mieczysîaw Karîowicz
+Karol Szymanowski
+Witold Lutosîawski
+Henryk Mikoîaj Górecki
+100
+W jakiej miejscowoôci urodziî sië Fryderyk Chopin?
+
+Ûelazowa Wola
+Warszawa
+Duszniki-Zdrój
+Szafarnia
+1000
+W której ôwiâtyni spoczywa serce
+Fryderyka Chopina?
+koôcióî Ôwiëtego Krzyûa
+katedra na Wawelu
+bazylika Mariacka
+archikatedra ôw. Jana
+1000
+Kto namalowaî obraz "Szaî uniesieï"?
+
+Jacek Malczewski
+Wîadysîaw Podkowiïski
+Józef Cheîmoïski
+Olga Boznaïska
+100
+W którym mieôcie moûna obejrzeê
+"Straû nocnâ" Rembrandta?
+w Hadze
+w Londynie
+w Paryûu
+w Amsterdamie
+1
+Kto namalowaî "Narodziny Wenus"?
+
+Rafael
+Tycjan
+Botticelli
+Giotto
+10
+Kto wyreûyserowaî kultowy film "Rejs" (1970)?
+
+Stanisîaw Bareja
+Juliusz Machulski
+Marek Piwowski
+Andrzej Kondratiuk
+10
+Który polski film jako pierwszy zdobyî Oscara
+w kategorii filmu nieanglojëzycznego?
+"Ida"
+"Ziemia obiecana"
+"Nóû w wodzie"
+"Zimna wojna"
+1000
+Kto skomponowaî muzykë do filmu "Ojciec chrzestny"?
+
+Ennio Morricone
+Nino Rota
+John Williams
+Henry Mancini
+100
+Kto wyreûyserowaî film "Obywatel Kane" (1941)?
+
+Alfred Hitchcock
+John Ford
+Orson Welles
+Billy Wilder
+10
+Ile klawiszy ma standardowy wspóîczesny fortepian?
+
+76
+85
+88
+96
+10
+Który z tych instrumentów jest dëtym drewnianym?
+
+fagot
+puzon
+tuba
+waltornia
+1000
+Kto skomponowaî "Bolero"?
+
+Maurice Ravel
+Claude Debussy
+Georges Bizet
+Erik Satie
+1000
+W którym mieôcie znajduje sië Muzeum Prado?
+
+w Barcelonie
+w Lizbonie
+w Sewilli
+w Madrycie
+1
+Kto namalowaî "Panny z Awinionu"?
+
+Henri Matisse
+Georges Braque
+Paul Gauguin
+Pablo Picasso
+1
+Który polski taniec narodowy ma metrum
+dwudzielne (2/4)?
+polonez
+krakowiak
+mazur
+kujawiak
+100
+W którym mieôcie znajduje sië malowidîo
+"Ostatnia Wieczerza" Leonarda da Vinci?
+we Florencji
+w Mediolanie
+w Rzymie
+w Wenecji
+100
+Kto wyreûyserowaî film "Popióî i diament"?
+
+Andrzej Munk
+Jerzy Kawalerowicz
+Kazimierz Kutz
+Andrzej Wajda
+1
+Kto skomponowaî muzykë do "Pana Tadeusza"
+Andrzeja Wajdy, w tym sîynnego poloneza?
+Wojciech Kilar
+Krzysztof Penderecki
+Zbigniew Preisner
+Jan A.P. Kaczmarek
+1000
+Który z tych stylów w architekturze europejskiej
+jest najstarszy?
+gotycki
+romaïski
+renesansowy
+barokowy
+100
+Gdzie odbyîy sië pierwsze zimowe
+igrzyska olimpijskie (1924)?
+w Chamonix
+w Sankt Moritz
+w Lake Placid
+w Oslo
+1000
+Na jakiej wysokoôci zawieszona jest obrëcz kosza
+w koszykówce?
+2,95 m
+3,05 m
+3,15 m
+3,25 m
+100
+Ile punktów zdobywa druûyna za przyîoûenie
+w rugby union?
+3
+4
+5
+6
+10
+Ile punktów wynosi maksymalny brejk w snookerze
+(bez wolnej bili)?
+120
+147
+150
+167
+100
+Ile pionków ma na poczâtku partii kaûdy gracz
+w warcabach stupolowych?
+12
+16
+20
+24
+10
+Kto w 1972 roku w Reykjaviku zdobyî tytuî
+szachowego mistrza ôwiata?
+Borys Spasski
+Anatolij Karpow
+Michaiî Tal
+Bobby Fischer
+1
+Ilu zawodników liczy druûyna na boisku
+w polo konnym?
+4
+5
+6
+7
+1000
+W której dyscyplinie ocenia sië lâdowanie
+telemarkiem?
+biathlon
+saneczkarstwo
+skoki narciarskie
+bobsleje
+10
+W której dyscyplinie wykonuje sië skok
+zwany axlem?
+îyûwiarstwo figurowe
+gimnastyka sportowa
+skoki do wody
+skoki narciarskie
+1000
+Kto zdobyî pierwszy zîoty medal olimpijski
+dla Polski (Amsterdam 1928)?
+Janusz Kusociïski
+Stanisîawa Walasiewicz
+Irena Szewiïska
+Halina Konopacka
+1
+Ile zîotych medali olimpijskich zdobyî
+chodziarz Robert Korzeniowski?
+2
+3
+4
+5
+10
+Jak po polsku nazywa sië w tenisie stan gema 40:40?
+
+równowaga
+przewaga
+tie-break
+remis
+1000
+Ile setów musi wygraê tenisista w mëskim finale
+turnieju wielkoszlemowego?
+2
+3
+4
+5
+100
+Ilu zawodników druûyny broniâcej przebywa
+na boisku w baseballu?
+8
+9
+10
+11
+100
+Jak w golfie nazywa sië wynik doîka o jedno
+uderzenie lepszy od paru?
+eagle
+bogey
+albatros
+birdie
+1
+Na jakim dystansie rozgrywa sië olimpijski
+bieg z przeszkodami?
+1500 m
+2000 m
+3000 m
+5000 m
+10
+Jakâ konkurencjâ koïczy sië lekkoatletyczny
+dziesiëciobój?
+bieg na 400 m
+rzut oszczepem
+skok o tyczce
+bieg na 1500 m
+1
+W którym païstwie rozegrano pierwsze mistrzostwa
+ôwiata w piîce noûnej (1930)?
+w Brazylii
+we Wîoszech
+we Francji
+w Urugwaju
+1
+Który kraj uwaûa sië za ojczyznë curlingu?
+
+Kanadë
+Szwecjë
+Norwegië
+Szkocjë
+1
+Z ilu czëôci (komór) skîada sië ûoîâdek krowy?
+
+2
+3
+4
+5
+10
+Które zwierzë jest najciëûszym dziko ûyjâcym
+ssakiem lâdowym Europy?
+îoô
+ûubr
+niedúwiedú brunatny
+jeleï szlachetny
+100
+Jak w gwarze îowieckiej nazywa sië samica jelenia?
+
+klëpa
+locha
+îania
+wadera
+10
+Ile serc ma oômiornica?
+
+1
+2
+3
+8
+10
+Który ptak osiâga najwiëkszâ prëdkoôê
+w locie nurkowym?
+sokóî wëdrowny
+jerzyk
+orzeî przedni
+jastrzâb goîëbiarz
+1000
+Jakim drzewem jest sîynny "Bartek" z Zagnaïska?
+
+lipâ
+dëbem
+bukiem
+cisem
+100
+Z jakiej roôliny wytwarza sië tequilë?
+
+z kaktusa
+z agawy
+z juki
+z trzciny cukrowej
+100
+Do jakiej rodziny roôlin naleûy wanilia?
+
+róûowate
+storczykowate
+bobowate
+wrzosowate
+100
+Który z tych owoców jest w sensie botanicznym jagodâ?
+
+truskawka
+malina
+wiônia
+banan
+1
+Który ptak ma najwiëkszâ rozpiëtoôê skrzydeî?
+
+kondor wielki
+albatros wëdrowny
+orzeî przedni
+bielik
+100
+Który z tych owadów przechodzi
+przeobraûenie niezupeîne?
+motyl
+biedronka
+pszczoîa
+konik polny
+1
+Od jakiego dzikiego konia wywodzi sië konik polski?
+
+od tarpana
+od konia Przewalskiego
+od mustanga
+od konia arabskiego
+1000
+Który gatunek pingwina jest najwiëkszy?
+
+pingwin królewski
+pingwin Adeli
+pingwin magellaïski
+pingwin cesarski
+1
+Który z tych ptaków naleûy do rodziny krukowatych?
+
+dziëcioî
+kowalik
+gil
+sójka
+1
+Która z tych roôlin jest owadoûerna?
+
+rosiczka
+rdest
+przytulia
+szczawik
+1000
+Z czego powstaî bursztyn?
+
+ze skamieniaîego koralu
+z popioîu wulkanicznego
+z muszli miëczaków
+ze skamieniaîej ûywicy
+1
+Które zwierzë ma najdîuûszâ ciâûë wôród ssaków?
+
+sîoï
+ûyrafa
+nosoroûec
+hipopotam
+1000
+Odmianâ jakiego mineraîu jest szmaragd?
+
+korundu
+kwarcu
+topazu
+berylu
+1
+Którego dnia obchodzimy Dzieï Zaduszny?
+
+1 listopada
+2 listopada
+3 listopada
+11 listopada
+100
+Ile sekund liczy doba?
+
+36 000
+84 600
+86 400
+864 000
+10
+Ile lat po ôlubie obchodzi sië rubinowe gody?
+
+30
+35
+40
+45
+10
+Ile w przybliûeniu waûy funt angielski?
+
+ok. 375 g
+ok. 400 g
+ok. 454 g
+ok. 500 g
+10
+Ile metrów liczy mila morska?
+
+1500
+1609
+1852
+2000
+10
+Ile sztuk liczy gros?
+
+60
+100
+120
+144
+1
+Z czego przede wszystkim przyrzâdza sië kutië?
+
+z pszenicy, maku i miodu
+z kaszy jaglanej i jabîek
+z ryûu i rodzynek
+z fasoli i grzybów
+1000
+Z jakiego mleka wyrabia sië tradycyjny oscypek?
+
+z owczego
+z krowiego
+z koziego
+z bawolego
+1000
+Jakâ najwyûszâ temperaturë prania oznacza
+na metce symbol miski z dwiema kropkami?
+20 st. C
+30 st. C
+40 st. C
+60 st. C
+10
+Co oznacza skrót "p.o." przed nazwâ stanowiska?
+
+po odwoîaniu
+peînomocnik ogólny
+pierwszy oficer
+peîniâcy obowiâzki
+1
+Co oznacza skrót RSVP umieszczony na zaproszeniu?
+
+prosimy o odpowiedú
+strój wieczorowy
+wstëp wolny
+z osobâ towarzyszâcâ
+1000
+Ile kart liczy talia do gry w tysiâca?
+
+24
+32
+36
+52
+1000
+Ile wynosi suma oczek na wszystkich ôcianach
+zwykîej szeôciennej kostki do gry?
+18
+21
+24
+36
+100
+Ile wynosi suma wszystkich liczb na kole ruletki
+(od 0 do 36)?
+600
+630
+666
+703
+10
+Który z tych lat NIE byî rokiem przestëpnym?
+
+1896
+1900
+2000
+2004
+100
+Jaki znak zodiaku ma osoba urodzona 1 stycznia?
+
+Strzelec
+Kozioroûec
+Wodnik
+Ryby
+100

@@ -1,84 +1,1372 @@
-W którym roku Polska przyjëîa chrzest?
+Kto dowodziî wojskami krzyûackimi pod Grunwaldem?
 
-966
-1000
-1025
-1410
-1000
-Jaki jest najwyûszy szczyt w Polsce?
-
-Ônieûka
-Rysy
-Giewont
-Kasprowy Wierch
-100
-Który pierwiastek ma symbol Fe?
-
-Miedú
-Cynk
-Ûelazo
-Fluor
-10
-Która polska uczona odkryîa polon i rad?
-
-Olga Boznaïska
-Wisîawa Szymborska
-Irena Sendlerowa
-Maria Skîodowska-Curie
+Konrad Wallenrod
+Hermann von Salza
+Winrich von Kniprode
+Ulrich von Jungingen
 1
-Ile wynosi pierwiastek kwadratowy ze 144?
+Kto dowodziî obronâ Westerplatte we wrzeôniu 1939?
 
-12
-14
-16
-22
+Stanisîaw Sosabowski
+Wîadysîaw Anders
+Henryk Sucharski
+Stefan Rowecki
+10
+Który król Polski zginâî w 1444 roku
+w bitwie pod Warnâ?
+Wîadysîaw Warneïczyk
+Wîadysîaw Jagieîîo
+Kazimierz Jagielloïczyk
+Jan Olbracht
 1000
-W którym roku odbyîa sië bitwa pod Grunwaldem?
+Kto dowodziî armiâ tureckâ pod Wiedniem w 1683 roku?
+
+Sulejman Wspaniaîy
+Mehmed II Zdobywca
+Ibrahim Pasza
+Kara Mustafa
+1
+Który król zaîoûyî w 1364 roku Akademië Krakowskâ?
+
+Wîadysîaw Jagieîîo
+Bolesîaw Chrobry
+Wîadysîaw Îokietek
+Kazimierz Wielki
+1
+Kto byî Naczelnikiem Païstwa w latach 1918-1922?
+
+Roman Dmowski
+Ignacy Paderewski
+Józef Piîsudski
+Wincenty Witos
+10
+Który wódz przeprawiî sië w 218 roku p.n.e.
+przez Alpy ze sîoniami?
+Hannibal
+Hamilkar Barkas
+Scypion Afrykaïski
+Spartakus
+1000
+Kto byî pierwszym cesarzem rzymskim?
+
+Juliusz Cezar
+Oktawian August
+Neron
+Kaligula
+100
+W którym roku zawarto unië lubelskâ?
 
 1385
 1410
-1525
-1683
-100
-Jak nazywa sië stolica Australii?
-
-Sydney
-Melbourne
-Canberra
-Perth
+1569
+1596
 10
-Która planeta jest najbliûej Sîoïca?
+W którym roku wybuchîo powstanie listopadowe?
+
+1794
+1830
+1846
+1863
+100
+W której bitwie Napoleon poniósî w 1815 roku
+ostatecznâ klëskë?
+Pod Austerlitz
+Pod Lipskiem
+Pod Borodino
+Pod Waterloo
+1
+Grobowiec którego faraona odkryî w 1922 roku
+Howard Carter?
+Ramzesa II
+Cheopsa
+Tutanchamona
+Echnatona
+10
+Który prezydent USA ogîosiî
+proklamacjë emancypacji niewolników?
+Abraham Lincoln
+George Washington
+Thomas Jefferson
+Ulysses Grant
+1000
+Czyja wyprawa jako pierwsza opîynëîa kulë ziemskâ?
+
+Ferdynanda Magellana
+Vasco da Gamy
+Krzysztofa Kolumba
+Jamesa Cooka
+1000
+Jak nazywano godzinë wybuchu powstania warszawskiego?
+
+Godzina X
+Godzina P
+Godzina W
+Godzina S
+10
+W którym roku rozpoczëîa sië wojna trzydziestoletnia?
+
+1588
+1605
+1618
+1648
+10
+Który cesarz rzymski wydaî w 313 roku
+edykt mediolaïski?
+Konstantyn Wielki
+Neron
+Trajan
+Dioklecjan
+1000
+Kogo Konrad Mazowiecki sprowadziî
+na ziemië cheîmiïskâ?
+Krzyûaków
+Templariuszy
+Joannitów
+Kawalerów mieczowych
+1000
+W którym roku wybuchîo powstanie styczniowe?
+
+1848
+1861
+1863
+1864
+10
+Jak potocznie nazywa sië pakt niemiecko-sowiecki
+z 23 sierpnia 1939 roku?
+Pakt Briand-Kellogg
+Pakt Ribbentrop-Moîotow
+Ukîad monachijski
+Traktat wersalski
+100
+W którym roku paryûanie zdobyli Bastylië?
+
+1776
+1789
+1793
+1799
+100
+Kto byî pierwszym prezydentem II Rzeczypospolitej?
+
+Gabriel Narutowicz
+Stanisîaw Wojciechowski
+Ignacy Moôcicki
+Józef Piîsudski
+1000
+Nad jakâ rzekâ leûy Paryû?
+
+Nad Loarâ
+Nad Sekwanâ
+Nad Rodanem
+Nad Garonnâ
+100
+Jakie miasto jest stolicâ Szkocji?
+
+Glasgow
+Aberdeen
+Dundee
+Edynburg
+1
+Nad jakâ rzekâ leûy Lublin?
+
+Nad Wieprzem
+Nad Bugiem
+Nad Sanem
+Nad Bystrzycâ
+1
+W którym païstwie znajdujâ sië ruiny Machu Picchu?
+
+W Boliwii
+W Peru
+W Meksyku
+W Chile
+100
+Jak nazywa sië cieônina oddzielajâca Europë od Afryki?
+
+Kaletaïska
+Mesyïska
+Gibraltarska
+Kerczeïska
+10
+Na stokach której góry majâ úródîa
+potoki dajâce poczâtek Wiôle?
+Barania Góra
+Babia Góra
+Skrzyczne
+Pilsko
+1000
+W którym województwie leûy Zakopane?
+
+W maîopolskim
+W ôlâskim
+W podkarpackim
+W ôwiëtokrzyskim
+1000
+Jaki póîwysep zajmujâ Hiszpania i Portugalia?
+
+Apeniïski
+Iberyjski
+Baîkaïski
+Skandynawski
+100
+Który stan USA ma najwiëkszâ powierzchnië?
+
+Teksas
+Kalifornia
+Montana
+Alaska
+1
+Które païstwo ma najwiëkszâ powierzchnië w Afryce?
+
+Sudan
+Algieria
+Libia
+Egipt
+100
+W którym województwie leûy osada w Biskupinie?
+
+W wielkopolskim
+W kujawsko-pomorskim
+W pomorskim
+W îódzkim
+100
+Jak nazywa sië najwyûszy wodospad ôwiata?
+
+Niagara
+Salto Angel
+Wodospad Wiktorii
+Iguazu
+100
+Jaka jest najwiëksza wyspa ôwiata?
+
+Grenlandia
+Nowa Gwinea
+Borneo
+Madagaskar
+1000
+Jaki jest najwyûszy szczyt Alp?
+
+Matterhorn
+Monte Rosa
+Grossglockner
+Mont Blanc
+1
+Jakie miasto jest stolicâ Turcji?
+
+Ankara
+Stambuî
+Izmir
+Bursa
+1000
+Nad jakâ rzekâ leûy Poznaï?
+
+Nad Odrâ
+Nad Noteciâ
+Nad Prosnâ
+Nad Wartâ
+1
+Jaki jest najwyûszy szczyt Afryki?
+
+Mount Kenya
+Mount Elgon
+Ras Daszan
+Kilimandûaro
+1
+W którym parku narodowym znajdujâ sië
+sîynne ruchome wydmy?
+W Woliïskim
+W Kampinoskim
+W Sîowiïskim
+W Wigierskim
+10
+Jakie miasto jest stolicâ Kanady?
+
+Ottawa
+Toronto
+Montreal
+Vancouver
+1000
+Jakie miasto jest stolicâ województwa
+warmiïsko-mazurskiego?
+Olsztyn
+Elblâg
+Eîk
+Suwaîki
+1000
+Przez jakâ stolicë przepîywa Weîtawa?
+
+Przez Wiedeï
+Przez Bratysîawë
+Przez Pragë
+Przez Budapeszt
+10
+Jakie morze oblewa Grecjë od zachodu?
+
+Egejskie
+Adriatyckie
+Joïskie
+Tyrreïskie
+10
+Jak nazywa sië najwiëksze jezioro Afryki?
+
+Tanganika
+Malawi
+Czad
+Jezioro Wiktorii
+1
+Jakie pH ma roztwór obojëtny?
+
+1
+7
+10
+14
+100
+Ile chromosomów ma komórka somatyczna czîowieka?
+
+23
+44
+46
+48
+10
+Kto jest twórcâ ukîadu okresowego pierwiastków?
+
+Antoine Lavoisier
+John Dalton
+Niels Bohr
+Dmitrij Mendelejew
+1
+Jaki wzór chemiczny ma ozon?
+
+O3
+O2
+H2O2
+CO2
+1000
+Jakâ wielkoôê fizycznâ wyraûa sië w hercach?
+
+Moc
+Ciônienie
+Energië
+Czëstotliwoôê
+1
+Ile Nagród Nobla otrzymaîa Maria Skîodowska-Curie?
+
+1
+2
+3
+4
+100
+Jak nazywa sië najwiëkszy ksiëûyc Saturna?
+
+Ganimedes
+Europa
+Tryton
+Tytan
+1
+Który narzâd wytwarza insulinë?
+
+Wâtroba
+Ôledziona
+Trzustka
+Nerka
+10
+Która planeta Ukîadu Sîonecznego jest najgorëtsza?
 
 Wenus
-Mars
-Ziemia
 Merkury
-1
-Kto napisaî sîowa Mazurka Dâbrowskiego?
+Mars
+Jowisz
+1000
+Ile w przybliûeniu wynosi przyspieszenie ziemskie?
 
-Józef Wybicki
-Jan Kochanowski
-Ignacy Krasicki
+1,62 m/s2
+6,67 m/s2
+9,81 m/s2
+12,4 m/s2
+10
+W którym roku wystrzelono pierwszego
+sztucznego satelitë Ziemi?
+1949
+1957
+1961
+1969
+100
+Jak nazywa sië jednostka mocy w ukîadzie SI?
+
+Dûul
+Wolt
+Kelwin
+Wat
+1
+Kto odkryî, ûe planety krâûâ wokóî Sîoïca
+po orbitach eliptycznych?
+Galileusz
+Mikoîaj Kopernik
+Tycho Brahe
+Johannes Kepler
+1
+Jaka jest najdîuûsza koôê w ciele czîowieka?
+
+Koôê piszczelowa
+Koôê udowa
+Koôê ramienna
+Koôê strzaîkowa
+100
+Jaki pierwiastek ma symbol chemiczny K?
+
+Wapï
+Krypton
+Potas
+Kobalt
+10
+Jak nazywa sië przejôcie ciaîa staîego
+bezpoôrednio w gaz?
+Resublimacja
+Parowanie
+Topnienie
+Sublimacja
+1
+Z jakiego pierwiastka zbudowany jest diament?
+
+Z krzemu
+Z wëgla
+Z boru
+Z azotu
+100
+Które organella nazywa sië "elektrowniami" komórki?
+
+Rybosomy
+Lizosomy
+Wakuole
+Mitochondria
+1
+Który pierwiastek chemiczny jest najlûejszy?
+
+Hel
+Wodór
+Lit
+Tlen
+100
+Ile w przybliûeniu wynosi prëdkoôê ôwiatîa
+w próûni?
+30 000 km/s
+150 000 km/s
+300 000 km/s
+3 000 000 km/s
+10
+Która gwiazda leûy najbliûej Ukîadu Sîonecznego?
+
+Proxima Centauri
+Syriusz
+Wega
+Betelgeza
+1000
+Jak nazywa sië jednostka siîy w ukîadzie SI?
+
+Dûul
+Paskal
+Wat
+Niuton
+1
+Ile komór ma serce czîowieka?
+
+1
+2
+3
+4
+100
+Jak brzmi dopeîniacz liczby mnogiej sîowa "rëka"?
+
+rëk
+rëków
+râków
+râk
+1
+Jak nazywa sië zmienna czëôê wyrazu na jego koïcu,
+np. -ami w "kotami"?
+Rdzeï
+Przedrostek
+Temat
+Koïcówka
+1
+Jak poprawnie zapisaê imiesîów przysîówkowy
+z przeczeniem?
+niewiedzâc
+nie-wiedzâc
+niewiedzac
+nie wiedzâc
+1
+Jak nazywa sië przestarzaîy wyraz,
+np. "azali" albo "jeno"?
+Neologizm
+Archaizm
+Kolokwializm
+Dialektyzm
+100
+Która forma czasownika jest w trybie rozkazujâcym?
+
+Czytaj
+Czytaî
+Czytaîby
+Czyta
+1000
+Na jakie pytania odpowiada narzëdnik?
+
+z kim? z czym?
+kogo? czego?
+komu? czemu?
+o kim? o czym?
+1000
+W jakim czasie jest forma "bëdë pisaî"?
+
+W przyszîym prostym
+W przyszîym zîoûonym
+W teraúniejszym
+W zaprzeszîym
+100
+Co oznacza wyraûenie "piëta achillesowa"?
+
+Sîaby punkt
+Wielka siîa
+Ukryty talent
+Trudna decyzja
+1000
+Jak nazywa sië wyraz naôladujâcy dúwiëk,
+np. "kukuryku" albo "bëc"?
+Neologizm
+Eufemizm
+Personifikacja
+Onomatopeja
+1
+Jakim ôrodkiem stylistycznym jest "biaîy jak ônieg"?
+
+Metaforâ
+Epitetem
+Porównaniem
+Hiperbolâ
+10
+Jak nazywa sië wyraz czytany wspak tak samo,
+np. "kajak"?
+Anagram
+Akronim
+Homonim
+Palindrom
+1
+Kogo nazywamy "wilkiem w owczej skórze"?
+
+Tchórza
+Samotnika
+Îakomczucha
+Obîudnika
+1
+Co znaczy "mieê wëûa w kieszeni"?
+
+Byê skâpym
+Byê odwaûnym
+Byê podstëpnym
+Byê bogatym
+1000
+Co oznaczajâ "krokodyle îzy"?
+
+Udawany ûal
+Îzy szczëôcia
+Pîacz dziecka
+Wielkâ rozpacz
+1000
+Na jakâ gîoskë wymienia sië "ó" w sîowie "stóî"?
+
+Na u
+Na e
+Na o
+Na a
+10
+Który z tych wyrazów jest przysîówkiem?
+
+Szybki
+Szybkoôê
+Szybowaê
+Szybko
+1
+Jak nazywa sië zdanie zîoûone z dwóch zdaï
+równorzëdnych?
+Wspóîrzëdnie zîoûone
+Podrzëdnie zîoûone
+Pojedyncze rozwiniëte
+Pojedyncze nierozwiniëte
+1000
+Który wyraz zapisano poprawnie?
+
+chrzâszcz
+hrzâszcz
+chûâszcz
+chrzëszcz
+1000
+Jakâ czëôciâ mowy jest wyraz "oni"?
+
+Rzeczownikiem
+Liczebnikiem
+Partykuîâ
+Zaimkiem
+1
+Co oznacza wyraûenie "syzyfowa praca"?
+
+Praca dobrze pîatna
+Praca zespoîowa
+Daremny wysiîek
+Praca nocâ
+10
+Jak poprawnie zapisaê sîowo znaczâce "rzeczywiôcie"?
+
+naprawdë
+na prawdë
+naprawde
+na prawde
+1000
+Kto jest autorem powieôci "Dûuma"?
+
+Albert Camus
+Jean-Paul Sartre
+Franz Kafka
+Ernest Hemingway
+1000
+W jakim mieôcie rozgrywa sië akcja "Ulissesa"
+Jamesa Joyce'a?
+W Londynie
+W Belfaôcie
+W Liverpoolu
+W Dublinie
+1
+Kto jest autorem dramatu "Faust"?
+
+Johann W. Goethe
+Friedrich Schiller
+Heinrich Heine
+Thomas Mann
+1000
+Kto napisaî powieôê "Wojna i pokój"?
+
+Lew Toîstoj
+Fiodor Dostojewski
+Iwan Turgieniew
+Aleksander Puszkin
+1000
+W jakim mieôcie toczy sië akcja "Romea i Julii"?
+
+W Wenecji
+W Mantui
+W Weronie
+W Padwie
+10
+Który poeta napisaî dramat "Kordian"?
+
+Juliusz Sîowacki
+Adam Mickiewicz
+Zygmunt Krasiïski
 Cyprian Norwid
 1000
-Ile wynosi suma kâtów wewnëtrznych trójkâta?
+Którego poetë nazywano "ksiëciem poetów polskich"?
 
-90 stopni
-180 stopni
-270 stopni
-360 stopni
-100
-Jaki gaz roôliny pobierajâ z powietrza
-w czasie fotosyntezy?
-Tlen
-Azot
-Dwutlenek wëgla
-Hel
+Ignacego Krasickiego
+Jana Kochanowskiego
+Adama Mickiewicza
+Mikoîaja Reja
+1000
+Kto napisaî "Moralnoôê pani Dulskiej"?
+
+Eliza Orzeszkowa
+Maria Dâbrowska
+Gabriela Zapolska
+Zofia Naîkowska
 10
-Kto byî pierwszym koronowanym królem Polski?
+Kto jest autorem powieôci "Rok 1984"?
 
-Mieszko I
+Aldous Huxley
+George Orwell
+Ray Bradbury
+Herbert G. Wells
+100
+Kto napisaî powieôê "Przedwioônie"?
+
+Stefan Ûeromski
+Zofia Naîkowska
+Bolesîaw Prus
+Maria Dâbrowska
+1000
+Kto napisaî powieôê o Robinsonie Kruzoe?
+
+Jonathan Swift
+Robert L. Stevenson
+Daniel Defoe
+Walter Scott
+10
+W jakim kraju rozgrywa sië akcja "Hamleta"?
+
+W Danii
+W Szkocji
+W Norwegii
+W Anglii
+1000
+Jaki tytuî nosi pierwsza czëôê "Trylogii"
+Henryka Sienkiewicza?
+Ogniem i mieczem
+Potop
+Pan Woîodyjowski
+Krzyûacy
+1000
+Kto napisaî: "Polacy nie gësi, iû swój jëzyk majâ"?
+
+Jan Kochanowski
+Ignacy Krasicki
+Mikoîaj Rej
+Piotr Skarga
+10
+Kto napisaî dramat "Wesele"?
+
+Stanisîaw Wyspiaïski
+Aleksander Fredro
+Gabriela Zapolska
+Juliusz Sîowacki
+1000
+Kto jest autorkâ powieôci "Nad Niemnem"?
+
+Maria Konopnicka
+Eliza Orzeszkowa
+Maria Dâbrowska
+Zofia Naîkowska
+100
+Jakim gatunkiem literackim jest "Pan Tadeusz"?
+
+Tragediâ
+Nowelâ
+Komediâ
+Epopejâ
+1
+Który polski pisarz otrzymaî Nagrodë Nobla
+w 1905 roku?
+Wîadysîaw Reymont
+Henryk Sienkiewicz
+Bolesîaw Prus
+Stefan Ûeromski
+100
+Jak nazywa sië gîówny bohater "Lalki" Prusa?
+
+Stanisîaw Wokulski
+Ignacy Rzecki
+Tomasz Îëcki
+Julian Ochocki
+1000
+Kim naprawdë byî ksiâdz Robak z "Pana Tadeusza"?
+
+Jackiem Soplicâ
+Sëdziâ Soplicâ
+Gerwazym Rëbajîâ
+Maêkiem Dobrzyïskim
+1000
+Jak miaîa na imië ûona Odyseusza?
+
+Helena
+Penelopa
+Andromacha
+Kirke
+100
+W którym stuleciu ûyî i tworzyî Jan Kochanowski?
+
+XIV
+XV
+XVI
+XVII
+10
+Kto wyreûyserowaî film "Psychoza" z 1960 roku?
+
+Stanley Kubrick
+Orson Welles
+Alfred Hitchcock
+Billy Wilder
+10
+Kto jest autorem sîów "Mazurka Dâbrowskiego"?
+
+Jan Henryk Dâbrowski
+Tadeusz Koôciuszko
+Ignacy Krasicki
+Józef Wybicki
+1
+Który polski reûyser otrzymaî w 2000 roku
+Oscara za caîoksztaît twórczoôci?
+Krzysztof Kieôlowski
+Andrzej Wajda
+Krzysztof Zanussi
+Jerzy Hoffman
+100
+Kto skomponowaî balet "Dziadek do orzechów"?
+
+Siergiej Prokofiew
+Igor Strawiïski
+Nikoîaj Rimski-Korsakow
+Piotr Czajkowski
+1
+Na jakim instrumencie graî Henryk Wieniawski?
+
+Na fortepianie
+Na wiolonczeli
+Na flecie
+Na skrzypcach
+1
+Co ile lat odbywa sië Konkurs Chopinowski
+w Warszawie?
+2
+3
+4
+5
+1
+Kto wyrzeúbiî sîynnego "Myôliciela"?
+
+Michaî Anioî
+Gian Lorenzo Bernini
+Auguste Rodin
+Antonio Canova
+10
+Która polska aktorka zrobiîa karierë w Hollywood
+w epoce kina niemego?
+Helena Modrzejewska
+Jadwiga Smosarska
+Kalina Jëdrusik
+Pola Negri
+1
+Z okazji jakiego wydarzenia zbudowano w 1889 roku
+wieûë Eiffla?
+Wystawy ôwiatowej
+Koronacji cesarza
+Igrzysk olimpijskich
+Zakoïczenia wojny
+1000
+Kto namalowaî "Gwiaúdzistâ noc"?
+
+Claude Monet
+Vincent van Gogh
+Paul Gauguin
+Edvard Munch
+100
+Kto skomponowaî operë "Czarodziejski flet"?
+
+Giuseppe Verdi
+Richard Wagner
+Wolfgang Amadeus Mozart
+Gioacchino Rossini
+10
+Kto byî wokalistâ zespoîu Queen?
+
+Mick Jagger
+David Bowie
+Elton John
+Freddie Mercury
+1
+Kto namalowaî "Dziewczynë z perîâ"?
+
+Jan Vermeer
+Rembrandt
+Peter Paul Rubens
+Frans Hals
+1000
+Kto wyreûyserowaî "Dekalog" i trylogië "Trzy kolory"?
+
+Andrzej Wajda
+Agnieszka Holland
+Krzysztof Zanussi
+Krzysztof Kieôlowski
+1
+Ile symfonii skomponowaî Ludwig van Beethoven?
+
+5
+7
+9
+12
+10
+Kto wyreûyserowaî film "Ojciec chrzestny"?
+
+Martin Scorsese
+Steven Spielberg
+Francis Ford Coppola
+Brian De Palma
+10
+Który film Andrzeja Wajdy zdobyî Zîotâ Palmë
+w Cannes?
+Czîowiek z ûelaza
+Czîowiek z marmuru
+Ziemia obiecana
+Kanaî
+1000
+Który zespóî wydaî album "Abbey Road"?
+
+The Rolling Stones
+Queen
+The Beatles
+Pink Floyd
+10
+Kto skomponowaî operë "Carmen"?
+
+Giacomo Puccini
+Giuseppe Verdi
+Charles Gounod
+Georges Bizet
+1
+Jaki styl architektoniczny reprezentuje
+katedra Notre-Dame w Paryûu?
+Barok
+Gotyk
+Renesans
+Klasycyzm
+100
+W którym muzeum moûna oglâdaê "Mona Lisë"?
+
+W Prado
+W Luwrze
+W Galerii Uffizi
+W Ermitaûu
+100
+Kto skomponowaî muzykë do filmu "Gwiezdne wojny"?
+
+Hans Zimmer
+Ennio Morricone
+Howard Shore
+John Williams
+1
+Ile punktów dostaje druûyna za zwyciëstwo
+w meczu piîkarskiej ligi?
+1
+2
+3
+4
+10
+Ile metrów ma jedno okrâûenie standardowej
+bieûni lekkoatletycznej?
+300 m
+400 m
+500 m
+800 m
+100
+Z jakiego kraju wywodzi sië taekwondo?
+
+Z Japonii
+Z Chin
+Z Korei
+Z Tajlandii
+10
+Ile trwa jedna tercja meczu hokeja na lodzie?
+
+15 minut
+20 minut
+25 minut
+30 minut
+100
+Z jakiego kraju pochodzâ zapasy sumo?
+
+Z Chin
+Z Korei
+Z Japonii
+Z Mongolii
+10
+Jaki jest najwyûszy moûliwy wynik
+trzech rzutek w darcie?
+150
+160
+180
+200
+10
+Ile trwa jedna kwarta meczu koszykówki
+wedîug przepisów FIBA?
+8 minut
+10 minut
+12 minut
+15 minut
+100
+Ilu zawodników jednej druûyny gra na boisku
+w rugby union?
+11
+13
+15
+17
+10
+Ile pionków ma kaûdy gracz na poczâtku
+partii szachów?
+6
+8
+10
+16
+100
+W jakiej dyscyplinie rywalizuje sië
+o Puchar Stanleya?
+W koszykówce
+W baseballu
+W futbolu amerykaïskim
+W hokeju na lodzie
+1
+W jakiej dyscyplinie rozgrywa sië Puchar Davisa?
+
+W golfie
+W ûeglarstwie
+W tenisie
+W badmintonie
+10
+Ilu zawodników jednej druûyny gra jednoczeônie
+na boisku w siatkówce?
+5
+6
+7
+9
+100
+Na jakiej nawierzchni rozgrywa sië turniej Wimbledon?
+
+Na mâczce ceglanej
+Na nawierzchni twardej
+Na dywanie
+Na trawie
+1
+Jak nazywa sië zakopiaïska skocznia, na której
+odbywajâ sië zawody Pucharu Ôwiata?
+Ôrednia Krokiew
+Wielka Krokiew
+Malinka
+Letalnica
+100
+Który styl pîywacki jest najszybszy?
+
+Kraul
+Motylkowy
+Grzbietowy
+Klasyczny
+1000
+Jakâ wysokoôê ma bramka do piîki noûnej?
+
+2,00 m
+2,24 m
+2,44 m
+2,64 m
+10
+Jak nazywa sië siatkarz specjalizujâcy sië
+w przyjëciu i obronie, w koszulce innego koloru?
+Libero
+Rozgrywajâcy
+Atakujâcy
+Ôrodkowy
+1000
+Jakâ dîugoôê ma basen olimpijski?
+
+25 m
+33 m
+50 m
+100 m
+10
+W którym mieôcie odbyîy sië w 1896 roku
+pierwsze nowoûytne igrzyska olimpijskie?
+W Paryûu
+W Londynie
+W Atenach
+W Olimpii
+10
+Ile minut trwa runda w boksie zawodowym?
+
+2
+3
+4
+5
+100
+W której miejscowoôci odbywa sië noworoczny konkurs
+Turnieju Czterech Skoczni?
+Oberstdorf
+Garmisch-Partenkirchen
+Innsbruck
+Bischofshofen
+100
+Jakie zwierzë jest najwiëkszym gryzoniem ôwiata?
+
+Bóbr
+Kapibara
+Jeûozwierz
+Nutria
+100
+Jak nazywa sië samiec indyka?
+
+Kogut
+Gâsior
+Kaczor
+Indor
+1
+Jaki owad przenosi zarodúce malarii?
+
+Komar
+Mucha tse-tse
+Pchîa
+Wesz
+1000
+Jaka roôlina jest symbolem Irlandii?
+
+Róûa
+Koniczyna
+Oset
+Tulipan
+100
+Które z tych zwierzât jest torbaczem?
+
+Panda
+Koala
+Leniwiec
+Pancernik
+100
+Jak nazywa sië samica dzika?
+
+Îania
+Klëpa
+Wadera
+Locha
+1
+Które z tych zwierzât nie jest owadem?
+
+Mrówka
+Pajâk
+Waûka
+Pszczoîa
+100
+Która z tych ryb wëdruje z morza do rzek na tarîo?
+
+Dorsz
+Ôledú
+Îosoô
+Flâdra
+10
+Jaki gatunek walenia ûyje na staîe w Baîtyku?
+
+Delfin butlonosy
+Morôwin
+Orka
+Narwal
+100
+Jak nazywa sië nauka o ptakach?
+
+Ornitologia
+Entomologia
+Ichtiologia
+Herpetologia
+1000
+Który ptak podrzuca jaja do gniazd innych ptaków?
+
+Sroka
+Dudek
+Kukuîka
+Szpak
+10
+Który z tych ssaków skîada jaja?
+
+Dziobak
+Kangur
+Jeû
+Leniwiec
+1000
+Jakie zwierzë jest symbolem
+Tatrzaïskiego Parku Narodowego?
+Ôwistak
+Niedúwiedú
+Kozica
+Ryô
+10
+Jaki jest najwiëkszy ptak drapieûny
+gniazdujâcy w Polsce?
+Orzeî przedni
+Myszoîów
+Bielik
+Kania ruda
+10
+Jakie zwierzë jest symbolem organizacji WWF?
+
+Koala
+Tygrys
+Panda wielka
+Niedúwiedú polarny
+10
+Jakie zwierzë buduje ûeremia?
+
+Wydra
+Kret
+Borsuk
+Bóbr
+1
+Jak nazywa sië mîode sarny?
+
+Cielë
+Warchlak
+Koúlë
+Jagnië
+10
+Jak nazywa sië samiec pszczoîy miodnej?
+
+Bâk
+Czerw
+Szerszeï
+Truteï
+1
+Do jakiego gatunku naleûy najwyûsze
+ûyjâce drzewo ôwiata?
+Eukaliptus królewski
+Sekwoja wieczniezielona
+Baobab afrykaïski
+Daglezja zielona
+100
+Z kory jakiego drzewa wytwarza sië korek?
+
+Dëbu korkowego
+Brzozy
+Cedru
+Platana
+1000
+Z jakiego drzewa pozyskuje sië kauczuk naturalny?
+
+Z baobabu
+Z palmy kokosowej
+Z eukaliptusa
+Z kauczukowca
+1
+Jak nazywa sië zupa na zakwasie z mâki ûytniej?
+
+Ûurek
+Krupnik
+Kapuôniak
+Rosóî
+1000
+Jaki ser kîadzie sië na klasycznâ pizzë margherita?
+
+Parmezan
+Mozzarellë
+Gorgonzolë
+Fetë
+100
+Ilu senatorów liczy Senat RP?
+
+50
+100
+150
+200
+100
+Kiedy obchodzone jest Ôwiëto Trzech Króli?
+
+6 stycznia
+1 stycznia
+2 lutego
+24 grudnia
+1000
+Co oznacza okreôlenie "al dente" o makaronie?
+
+Rozgotowany
+Podany na zimno
+Z sosem pomidorowym
+Lekko twardy
+1
+Jak nazywa sië ludowe ôwiëto zakoïczenia ûniw?
+
+Doûynki
+Sobótki
+Ostatki
+Andrzejki
+1000
+Ile sztuk to kopa?
+
+12
+15
+60
+100
+10
+Jak nazywa sië weselny obrzëd zdjëcia welonu
+pannie mîodej?
+Zarëczyny
+Oczepiny
+Swaty
+Poprawiny
+100
+Jak nazywa sië pîaskie wielkanocne ciasto
+zdobione lukrem i bakaliami?
+Makowiec
+Mazurek
+Piernik
+Szarlotka
+100
+Z czego przyrzâdza sië hummus?
+
+Z ciecierzycy
+Z soczewicy
+Z fasoli
+Z bobu
+1000
+Z jakiego kraju pochodzi gulasz?
+
+Z Czech
+Z Austrii
+Z Rumunii
+Z Wëgier
+1
+Jak nazywa sië dzieï rozpoczynajâcy Wielki Post?
+
+Ôroda Popielcowa
+Tîusty czwartek
+Wielki Czwartek
+Niedziela Palmowa
+1000
+Z ilu cyfr skîada sië numer PESEL?
+
+9
+10
+11
+12
+10
+Z jakiego kraju pochodzi paella?
+
+Z Wîoch
+Z Hiszpanii
+Z Portugalii
+Z Meksyku
+100
+Ile centymetrów ma cal?
+
+2,24
+2,54
+2,84
+3,14
+100
+Który wîadca widnieje na banknocie 100 zî?
+
 Kazimierz Wielki
+Zygmunt Stary
 Wîadysîaw Jagieîîo
 Bolesîaw Chrobry
+10
+Ile lat trwa kadencja prezydenta RP?
+
+4
+5
+6
+7
+100
+Jak nazywa sië koszyczek z pokarmami ôwiëconymi
+w Wielkâ Sobotë?
+Rëkawka
+Pisanka
+Emaus
+Ôwiëconka
 1
+Ile lat trwa kadencja Sejmu RP?
+
+3
+4
+5
+6
+100
+Jak nazywa sië kukîa topiona na powitanie wiosny?
+
+Rusaîka
+Poîudnica
+Kikimora
+Marzanna
+1
+Ile lat musi co najmniej mieê kandydat
+na prezydenta RP?
+21
+30
+35
+40
+10
