@@ -40,7 +40,12 @@ void HelpIcon(Canvas& canvas, Help help, double cx, double cy, double r) {
     case Help::Halve: {
       cairo_new_path(cr);
       SetFace(cr, Face::SansBold, 12.5 * s);
-      TextCentred(cr, cx, cy + 4.5 * s, "50:50");
+      // Above the middle, so the game's "----" across the icon stays legible.
+      TextCentred(cr, cx, cy - 4 * s, "50:50");
+      cairo_rectangle(cr, cx - 12 * s, cy + 8 * s, 24 * s, 1.5 * s);
+      cairo_fill(cr);
+      cairo_rectangle(cr, cx - 8 * s, cy + 12 * s, 16 * s, 1.5 * s);
+      cairo_fill(cr);
       break;
     }
     case Help::Friend: {
