@@ -29,9 +29,10 @@ bool IsBlank(std::string_view line) {
   return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-// The bytes the game draws for line `index` of a record: the line's copy
-// with its bounding LF bytes (none before the file's very first line),
-// cut to the 55 bytes a field shows.
+// The bytes the game draws for a line: its text with the bounding LF bytes
+// (none before the file's very first line), cut to the 55 bytes a field
+// shows. LF has no width in the game's font, but measuring what is drawn
+// keeps the rule right for any font.
 std::string Drawn(const std::string& text, bool firstOfFile) {
   std::string drawn = (firstOfFile ? "" : "\n") + text + "\n";
   if (text.size() <= kMaxTextBytes) drawn.resize(std::min<std::size_t>(drawn.size(), 55));
