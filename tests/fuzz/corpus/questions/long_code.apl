@@ -1,0 +1,7 @@
+Pytanie
+druga linia
+A
+B
+C
+D
+  -0100000000000000000000
