@@ -9,10 +9,6 @@
 namespace menu_screens {
 namespace {
 
-struct Point {
-  int x, y;
-};
-
 // Well inside each button's hit rectangle.
 Point Centre(int button) {
   const MenuButton& b = kMenuButtons[std::size_t(button)];
