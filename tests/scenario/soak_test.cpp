@@ -1,0 +1,219 @@
+// Thousands of whole games on the headless host, played with random but
+// seeded clicks and keys: answers right and wrong, lifelines, the menu, the
+// best results, the information picture, names typed and erased, now and
+// then the quit button or the close gadget (the program is then started
+// again). The host under the program samples, at every wait, how deep the
+// stack is and what the platform has handed out; the checks are that each
+// game starts at the same depth with the same resources, that nothing is
+// left once the program has ended, and (without a sanitizer) that the
+// process's resident memory stays flat.
+//   DRABINA_SOAK_GAMES  games to play (200 by default)
+//   DRABINA_SOAK_SEED   the input's seed (1 by default)
+// tests/soak/run.sh plays a long one.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <unistd.h>
+
+#include "quiz/game_screen.h"
+#include "quiz/question_bank.h"
+#include "shell/platform/host/headless_host.h"
+#include "shell/platform/registry.h"
+#include "shell/program.h"
+#include "tests/support/program_run.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define DRABINA_SOAK_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DRABINA_SOAK_SANITIZED 1
+#endif
+#endif
+
+namespace {
+
+long EnvOr(const char* name, long fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != 0 ? std::strtol(value, nullptr, 10) : fallback;
+}
+
+std::size_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * std::size_t(sysconf(_SC_PAGESIZE));
+}
+
+// Picks the next input. The answer clicks lean to the right answer, so
+// that games climb the ladder and are sometimes won.
+class RandomPlayer {
+ public:
+  explicit RandomPlayer(std::uint32_t seed) : random_(seed) {}
+
+  host::Script Next() {
+    host::Script script;
+    const int roll = Between(0, 999);
+    if (roll < 330) {
+      const int right = AnswerIndex(QuestionRecord.CorrectAnswerCode);
+      const int answer = right >= 0 && Between(0, 9) < 8 ? right : Between(0, 3);
+      const int x = answer % 2 == 0 ? 63 : 341, y = answer < 2 ? 382 : 430;
+      script.push_back(Click(x + Between(0, 226), y + Between(0, 33)));
+    } else if (roll < 400) {
+      const int icon = Between(0, 2);
+      script.push_back(Click(444 + 66 * icon + Between(0, 50), 13 + Between(0, 50)));
+    } else if (roll < 600) {
+      // The menu: new game most often, quit seldom.
+      static constexpr int kButtonY[] = {160, 160, 160, 225, 290, 290, 350};
+      const int pick = Between(0, 199);
+      const int y = pick == 0 ? 420 : kButtonY[pick % 7];
+      script.push_back(Click(Between(140, 420), y));
+      if (Between(0, 3) == 0) script.push_back(Line(host::ScriptLine::Kind::Click, Between(0, 639), Between(0, 479), 0, true));
+    } else if (roll < 850) {
+      static constexpr int kKeys[] = {13, 13, 13, 8, 8, 2, 'a', 'k', 'z', 'q', 'v', '0', '7', ' ', 27, 127, 9, 0xB1, 'A'};
+      const int code = Between(0, 9) == 0 ? Between(1, 255) : kKeys[Between(0, std::size(kKeys) - 1)];
+      script.push_back(Line(host::ScriptLine::Kind::Key, 0, 0, code));
+    } else if (roll < 930) {
+      script.push_back(Click(Between(-5, 645), Between(-5, 485)));
+    } else if (roll < 960) {
+      script.push_back(Line(host::ScriptLine::Kind::RightClick, Between(0, 639), Between(0, 479)));
+    } else if (roll < 985) {
+      script.push_back(Line(host::ScriptLine::Kind::Move, Between(0, 639), Between(0, 479)));
+    } else if (roll < 999) {
+      script.push_back(Line(host::ScriptLine::Kind::Tick, 0, 0, Between(1, 5)));
+    } else {
+      script.push_back(Line(host::ScriptLine::Kind::Close, 0, 0));
+    }
+    return script;
+  }
+
+ private:
+  int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  static host::ScriptLine Line(host::ScriptLine::Kind kind, int x, int y, int code = 0, bool duringPause = false) {
+    host::ScriptLine line{kind};
+    line.x = x, line.y = y, line.code = code, line.duringPause = duringPause;
+    return line;
+  }
+  static host::ScriptLine Click(int x, int y) { return Line(host::ScriptLine::Kind::Click, x, y); }
+
+  std::mt19937 random_;
+};
+
+// The headless host with endless random input, sampling the program at
+// every wait and pause.
+class SoakHost final : public host::Host {
+ public:
+  SoakHost(const std::filesystem::path& drawer, std::uint32_t seed, std::uintptr_t stackBase)
+      : inner_({.drawer = drawer}), player_(seed), stackBase_(stackBase) {}
+
+  struct Figures {
+    long games = 0, runs = 0, waits = 0;
+    std::uintptr_t deepest = 0;
+    std::vector<std::uintptr_t> gameStartDepths;
+    std::vector<platform::LiveCounts> gameStartCounts;
+    std::vector<std::size_t> gameStartResident;
+  };
+  const Figures& Seen() const { return figures_; }
+  void ProgramEnded() {
+    ++figures_.runs;
+    inGame_ = false;
+  }
+
+  bool OpenDisplay() override { return inner_.OpenDisplay(); }
+  void CloseDisplay() override { inner_.CloseDisplay(); }
+  void WaitForInput() override {
+    Sample();
+    Feed();
+    inner_.WaitForInput();
+  }
+  void Rest() override {
+    Sample();
+    Feed();
+    inner_.Rest();
+  }
+  void Pause(LONG ticks) override {
+    Sample();
+    inner_.Pause(ticks);
+  }
+  void WriteOutput(std::string_view amigaPL) override { output_.append(amigaPL); }
+  struct DateStamp Now() override { return inner_.Now(); }
+  const std::filesystem::path& Drawer() const override { return inner_.Drawer(); }
+  bool HasLibrary(std::string_view name) const override { return inner_.HasLibrary(name); }
+  // Not kept: over thousands of runs the trace alone would grow the memory.
+  void Trace(std::string_view) override {}
+
+  const std::string& Output() const { return output_; }
+
+ private:
+  [[gnu::noinline]] void Sample() {
+    volatile char probe = 0;
+    const std::uintptr_t depth = stackBase_ - reinterpret_cast<std::uintptr_t>(&probe);
+    ++figures_.waits;
+    figures_.deepest = std::max(figures_.deepest, depth);
+    // A game is on while its picture is: its first wait is where a game starts.
+    const bool inGame = GameBackground != nullptr;
+    if (inGame && !inGame_) {
+      ++figures_.games;
+      figures_.gameStartDepths.push_back(depth);
+      figures_.gameStartCounts.push_back(platform::Live());
+      figures_.gameStartResident.push_back(ResidentBytes());
+    }
+    inGame_ = inGame;
+  }
+  void Feed() {
+    if (!inner_.ScriptLeft()) inner_.Append(player_.Next());
+  }
+
+  host::HeadlessHost inner_;
+  RandomPlayer player_;
+  std::uintptr_t stackBase_;
+  bool inGame_ = false;
+  Figures figures_;
+  std::string output_;
+};
+
+TEST(Soak, ThousandsOfRandomGamesKeepTheStackAndMemoryFlat) {
+  const long games = EnvOr("DRABINA_SOAK_GAMES", 200);
+  const auto seed = std::uint32_t(EnvOr("DRABINA_SOAK_SEED", 1));
+  TestDrawer drawer;
+  drawer.WithAll();
+
+  volatile char base = 0;
+  SoakHost soak(drawer.Path(), seed, reinterpret_cast<std::uintptr_t>(&base));
+  host::Use(&soak);
+  while (soak.Seen().games < games) {
+    const long before = soak.Seen().games;
+    EXPECT_EQ(RunDrabina(), 0);
+    soak.ProgramEnded();
+    // Every way out releases all that start-up and the screens obtained.
+    ASSERT_EQ(platform::Live(), (platform::LiveCounts{0, 0, 0, 0, 0, 0}))
+        << "after run " << soak.Seen().runs << ", games " << before << " to " << soak.Seen().games;
+  }
+  host::Use(nullptr);
+
+  const auto& seen = soak.Seen();
+  EXPECT_EQ(soak.Output(), "") << "the program wrote an error";
+  ASSERT_GE(seen.games, games);
+  for (long game = 1; game < seen.games; ++game) {
+    ASSERT_EQ(seen.gameStartDepths[game], seen.gameStartDepths[0]) << "stack at the start of game " << game;
+    ASSERT_EQ(seen.gameStartCounts[game], seen.gameStartCounts[0]) << "resources at the start of game " << game;
+  }
+  // Resident memory after a tenth of the games (the allocator has settled)
+  // against the end.
+  const std::size_t settled = seen.gameStartResident[seen.games / 10];
+  const std::size_t last = seen.gameStartResident.back();
+  const double growthMiB = (double(last) - double(settled)) / (1 << 20);
+  std::cout << "soak: " << seen.games << " games in " << seen.runs << " runs, " << seen.waits
+            << " waits; stack at each game's start " << seen.gameStartDepths[0] << " bytes, deepest "
+            << seen.deepest << " bytes; resident " << double(settled) / (1 << 20) << " MiB after game "
+            << seen.games / 10 << ", " << double(last) / (1 << 20) << " MiB at the last\n";
+#ifndef DRABINA_SOAK_SANITIZED
+  // A game's worth of leaked pictures alone would be megabytes.
+  EXPECT_LT(growthMiB, 2.0) << "resident memory grew";
+#endif
+}
+
+}  // namespace
