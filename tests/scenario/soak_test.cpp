@@ -107,7 +107,7 @@ class RandomPlayer {
 class SoakHost final : public host::Host {
  public:
   SoakHost(const std::filesystem::path& drawer, std::uint32_t seed, std::uintptr_t stackBase)
-      : inner_({.drawer = drawer}), player_(seed), stackBase_(stackBase) {}
+      : inner_({.drawer = drawer, .snapDir = {}}), player_(seed), stackBase_(stackBase) {}
 
   struct Figures {
     long games = 0, runs = 0, waits = 0;
