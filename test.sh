@@ -1,6 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test: the suite, the
+# suite again under AddressSanitizer and UndefinedBehaviorSanitizer (the X
+# server test runs once, in the plain build), and a few seconds of each
+# fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+BUILD_DIR=build-asan BUILD_TYPE=RelWithDebInfo CMAKE_OPTIONS=-DDRABINA_SANITIZE=ON tools/setup.sh
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E EndToEnd
+
+tests/fuzz/run.sh 5

@@ -1,8 +1,12 @@
+// With DRABINA_FIRST_PRESENT set in the environment, the first present
+// writes "first-present NANOSECONDS" (the wall clock) to standard error:
+// ./bench reads the time from process start to the first picture shown.
 #include "shell/platform/host/sdl_host.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <iostream>
@@ -79,6 +83,12 @@ struct SdlHost::Display {
     SDL_UnlockSurface(surface);
     SDL_UpdateWindowSurface(window);
     frame.changed = false;
+    if (static bool stamped = false; !stamped && std::getenv("DRABINA_FIRST_PRESENT") != nullptr) {
+      stamped = true;
+      timespec now{};
+      clock_gettime(CLOCK_REALTIME, &now);
+      std::cerr << "first-present " << std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec << std::endl;
+    }
   }
 
   void MovePointer(int x, int y) {
