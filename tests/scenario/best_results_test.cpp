@@ -52,7 +52,7 @@ TEST_F(MenuScreens, BestResultsDrawTenNamesAsAStaircase) {
   SetName(8, "             \0");
   SetName(9, "JAN\0          ");
   const ProgramRun run = Run(NextScreen::BestResults, "snap best\nclose\n");
-  const BitMap& best = Snap(run, "best");
+  const BitMap& best = SnapOf(run, "best");
 
   for (int row = 0; row < 10; ++row) {
     SCOPED_TRACE(testing::Message() << "row " << row);
@@ -72,7 +72,7 @@ TEST_F(MenuScreens, BestResultsDrawTenNamesAsAStaircase) {
 
 TEST_F(MenuScreens, BestResultsOfTheInitialTableShowOnlyThePicture) {
   const ProgramRun run = Run(NextScreen::BestResults, "snap best\nclose\n");
-  EXPECT_EQ(Snap(run, "best").Pixels, Solid(kBestColour).Pixels);
+  EXPECT_EQ(SnapOf(run, "best").Pixels, SolidPicture(kBestColour).Pixels);
 }
 
 struct PressCase {
@@ -94,7 +94,7 @@ TEST_F(MenuScreens, BestResultsLeaveOnAPressInsideTheEdgeLines) {
     SCOPED_TRACE(c.input);
     Reset();
     const ProgramRun run = Run(NextScreen::BestResults, std::string(c.input) + "\nsnap after\nclose\n");
-    EXPECT_EQ(PixelAt(Snap(run, "after"), 5, 5), c.backToMenu ? kMenuColour : kBestColour);
+    EXPECT_EQ(PixelAt(SnapOf(run, "after"), 5, 5), c.backToMenu ? kMenuColour : kBestColour);
   }
 }
 

@@ -27,8 +27,6 @@
 
 namespace game_scenes {
 
-inline constexpr ULONG kWhite = 0xFFFFFFFF;  // pen 2
-inline constexpr ULONG kBlack = 0xFF000000;  // pen 1
 inline constexpr ULONG kGameColour = 0xFF304070;
 inline constexpr ULONG kEndColour = 0xFF705030;
 
@@ -48,14 +46,6 @@ inline std::string ClickLine(Click c) { return "click " + std::to_string(c.x) + 
 inline std::string RightClick(int level) { return ClickLine(kAnswerClick[kTierAnswer[level / 4]]); }
 inline std::string WrongClick(int level) { return ClickLine(kAnswerClick[(kTierAnswer[level / 4] + 1) % 4]); }
 
-inline BitMap Solid(ULONG colour) {
-  BitMap bm;
-  bm.Width = 640;
-  bm.Height = 480;
-  bm.Pixels.assign(640 * 480, colour);
-  return bm;
-}
-
 inline void FillDrawer(TestDrawer& drawer) {
   drawer.With("fonts");
   for (const char* file : {"latwe.apl", "trudniejsze.apl", "najtrudniejsze.apl"}) {
@@ -63,8 +53,8 @@ inline void FillDrawer(TestDrawer& drawer) {
     drawer.Write(std::filesystem::path("pytania") / file, std::string(std::istreambuf_iterator<char>(in), {}));
   }
   std::filesystem::create_directories(drawer.Path() / "grafika");
-  png_file::Write(drawer.Path() / "grafika/glowny.jpg", Solid(kGameColour));
-  png_file::Write(drawer.Path() / "grafika/wygrana.jpg", Solid(kEndColour));
+  png_file::Write(drawer.Path() / "grafika/glowny.jpg", SolidPicture(kGameColour));
+  png_file::Write(drawer.Path() / "grafika/wygrana.jpg", SolidPicture(kEndColour));
 }
 
 // A run in this process starts with the state a fresh program has: the
@@ -104,7 +94,7 @@ inline const Fonts& GameFonts() {
 // Paints what a screen should show, with the platform's own drawing calls.
 class Scene {
  public:
-  explicit Scene(ULONG background) : bitmap_(Solid(background)) {
+  explicit Scene(ULONG background) : bitmap_(SolidPicture(background)) {
     port_.BitMap = &bitmap_;
     port_.DrawMode = JAM1;
     port_.FgPen = 2;
@@ -206,13 +196,6 @@ inline Scene PaintEnd(std::string_view prizeUtf8) {
   Scene scene(kEndColour);
   scene.Large(240, 240, AmigaPL(prizeUtf8));
   return scene;
-}
-
-inline const BitMap& SnapOf(const ProgramRun& run, const std::string& name) {
-  static const BitMap none;
-  const auto it = run.snaps.find(name);
-  EXPECT_NE(it, run.snaps.end()) << "no snap " << name;
-  return it == run.snaps.end() ? none : it->second;
 }
 
 }  // namespace game_scenes

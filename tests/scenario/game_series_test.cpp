@@ -36,7 +36,7 @@ TEST(GameSeries, EachGameStartsAfreshAndTheTableGathersTheResults) {
   TestDrawer drawer;
   FillDrawer(drawer);
   for (const char* picture : {"menu.jpg", "menu_wcisniete.jpg", "imie.jpg"}) {
-    png_file::Write(drawer.Path() / "grafika" / picture, Solid(0xFF102030));
+    png_file::Write(drawer.Path() / "grafika" / picture, SolidPicture(0xFF102030));
   }
   const std::string script = NewGame("ANNA") + "snap first\n" + ClickLine(kHalveClick) + ClickLine(kAudienceClick) +
                              Lose(5) +                                                        //

@@ -45,7 +45,7 @@ TEST_F(MenuScreens, LightFollowsThePointerOnlyInsideTheHitRectangles) {
     const PointerCase& c = kPointerCases[i];
     SCOPED_TRACE(testing::Message() << "pointer at (" << c.x << ", " << c.y << ")");
     const int lit = c.lit == kStays ? 0 : c.lit;
-    const BitMap& frame = Snap(run, "case" + std::to_string(i));
+    const BitMap& frame = SnapOf(run, "case" + std::to_string(i));
     for (int button = 0; button < int(kMenuButtons.size()); ++button) {
       EXPECT_TRUE(ShowsImage(frame, button, button == lit));
     }
@@ -69,7 +69,7 @@ TEST_F(MenuScreens, MovingBetweenButtonsCopiesTheNewLightThenTheOldNormalImage) 
     for (int to = 0; to < 5; ++to) {
       if (from == to) continue;
       SCOPED_TRACE(testing::Message() << "from button " << from + 1 << " to button " << to + 1);
-      const BitMap& frame = Snap(run, "from" + std::to_string(from) + "to" + std::to_string(to));
+      const BitMap& frame = SnapOf(run, "from" + std::to_string(from) + "to" + std::to_string(to));
       const int oldTop = kMenuButtons[std::size_t(from)].drawnY, oldBottom = oldTop + kButtonImageHeight - 1;
       const int newTop = kMenuButtons[std::size_t(to)].drawnY, newBottom = newTop + kButtonImageHeight - 1;
       EXPECT_TRUE(ShowsImage(frame, from, false, {oldTop, oldBottom}));
@@ -81,7 +81,7 @@ TEST_F(MenuScreens, MovingBetweenButtonsCopiesTheNewLightThenTheOldNormalImage) 
 
 TEST_F(MenuScreens, LightStaysOnWhenThePointerLeavesTheButtons) {
   const ProgramRun run = Run(NextScreen::MainMenu, Move(Centre(3)) + "move 600 40\ntick 3\nmove 300 193\nsnap left\nclose\n");
-  const BitMap& frame = Snap(run, "left");
+  const BitMap& frame = SnapOf(run, "left");
   for (int button = 0; button < 5; ++button) EXPECT_TRUE(ShowsImage(frame, button, button == 3));
 }
 
@@ -128,7 +128,7 @@ TEST_F(MenuScreens, PressesActOnTheFourWorkingButtonsOnly) {
       EXPECT_TRUE(run.snaps.empty());
       EXPECT_TRUE(drawer_.Has("higscore.dat"));
     } else {
-      EXPECT_EQ(PixelAt(Snap(run, "after"), 5, 5), ColourOf(c.shown));
+      EXPECT_EQ(PixelAt(SnapOf(run, "after"), 5, 5), ColourOf(c.shown));
     }
     const WORD cleared = c.shown == Shown::NameEntry ? 0 : 1;
     EXPECT_EQ(HalveUsed, cleared);
@@ -140,11 +140,11 @@ TEST_F(MenuScreens, PressesActOnTheFourWorkingButtonsOnly) {
 
 TEST_F(MenuScreens, InformationShowsItsPictureForSixSecondsThenTheMenuAnew) {
   const ProgramRun run = Run(NextScreen::MainMenu, "click 300 350\nsnap info\ntick\nsnap menu\nclose\n");
-  EXPECT_EQ(PixelAt(Snap(run, "info"), 5, 5), kInfoColour);
+  EXPECT_EQ(PixelAt(SnapOf(run, "info"), 5, 5), kInfoColour);
   EXPECT_EQ(run.elapsedTicks, 300 + 5);  // and the tick, a tenth of a second
   // Anew: the background redrawn, and the button release that waited
   // meanwhile runs a pass that lights the button still under the pointer.
-  const BitMap& menu = Snap(run, "menu");
+  const BitMap& menu = SnapOf(run, "menu");
   EXPECT_EQ(PixelAt(menu, 5, 5), kMenuColour);
   for (int button = 0; button < 5; ++button) EXPECT_TRUE(ShowsImage(menu, button, button == 3));
 }
@@ -156,19 +156,19 @@ TEST_F(MenuScreens, PressDuringTheIntroActsAtThePointerOfItsHandling) {
       "during-pause click 300 420\n"  // quit, where it was made
       "during-pause move 300 290\n"   // best results, where it is handled
       "tick\nsnap after\nclose\n");
-  EXPECT_EQ(PixelAt(Snap(run, "after"), 5, 5), kBestColour);
+  EXPECT_EQ(PixelAt(SnapOf(run, "after"), 5, 5), kBestColour);
 }
 
 TEST_F(MenuScreens, PressDuringTheInformationPictureIsHandledByTheMenuAnew) {
   const ProgramRun run = Run(NextScreen::MainMenu, "click 300 350\nduring-pause click 300 290\ntick\nsnap after\nclose\n");
-  EXPECT_EQ(PixelAt(Snap(run, "after"), 5, 5), kBestColour);
+  EXPECT_EQ(PixelAt(SnapOf(run, "after"), 5, 5), kBestColour);
 }
 
 TEST_F(MenuScreens, SecondVisitRedrawsEveryButtonNormal) {
   const ProgramRun run =
       Run(NextScreen::MainMenu, Move(Centre(2)) + "snap lit\nclick 300 290\nclick 600 40\nsnap again\nclose\n");
-  EXPECT_TRUE(ShowsImage(Snap(run, "lit"), 2, true));
-  const BitMap& again = Snap(run, "again");
+  EXPECT_TRUE(ShowsImage(SnapOf(run, "lit"), 2, true));
+  const BitMap& again = SnapOf(run, "again");
   EXPECT_EQ(PixelAt(again, 5, 5), kMenuColour);
   for (int button = 0; button < 5; ++button) EXPECT_TRUE(ShowsImage(again, button, false));
 }

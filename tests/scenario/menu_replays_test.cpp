@@ -34,7 +34,7 @@ Replay RunReplay(const TestDrawer& drawer, const std::string& script) {
 BitMap SnapFile(const TestDrawer& drawer, const std::string& name) {
   auto bitmap = png_file::Read(drawer.Path() / (name + ".png"));
   EXPECT_TRUE(bitmap.has_value()) << "no snap " << name;
-  return bitmap.value_or(Solid(0));
+  return bitmap.value_or(SolidPicture(0));
 }
 
 // The intro's pictures are not in the test drawer.

@@ -38,7 +38,7 @@ TEST_F(MenuScreens, GamesPlayedFromTheMenuShowOnTheBestResults) {
          << "snap best\nclose\n";
   const ProgramRun run = Run(NextScreen::MainMenu, script.str());
 
-  EXPECT_EQ(PixelAt(Snap(run, "won"), 5, 5), kEndColour);
+  EXPECT_EQ(PixelAt(SnapOf(run, "won"), 5, 5), kEndColour);
   EXPECT_EQ(Row(0), Field("ADAMEK"));
   EXPECT_EQ(HighScoreTable.scores[0], 12);
   // Name entry cleared the first name: nothing of it shows after EWA.
@@ -46,7 +46,7 @@ TEST_F(MenuScreens, GamesPlayedFromTheMenuShowOnTheBestResults) {
   EXPECT_EQ(HighScoreTable.scores[9], 0);
   for (int row = 1; row < 9; ++row) EXPECT_EQ(Row(row), Field(std::string(13, ' '))) << "row " << row;
 
-  const BitMap& best = Snap(run, "best");
+  const BitMap& best = SnapOf(run, "best");
   const int first = InkIn(best, 80, 180, 319, 206), last = InkIn(best, 320, 360, 639, 386);
   EXPECT_GT(first, 0);
   EXPECT_GT(last, 0);

@@ -18,9 +18,6 @@
 
 namespace menu_screens {
 
-inline constexpr ULONG kWhite = 0xFFFFFFFF;  // pen 2
-inline constexpr ULONG kBlack = 0xFF000000;  // pen 1
-
 inline constexpr ULONG kMenuColour = 0xFF203040;
 inline constexpr ULONG kInfoColour = 0xFF405060;
 inline constexpr ULONG kNameColour = 0xFF306030;
@@ -35,16 +32,8 @@ struct Point {
   int x, y;
 };
 
-inline BitMap Solid(ULONG colour) {
-  BitMap bm;
-  bm.Width = 640;
-  bm.Height = 480;
-  bm.Pixels.assign(640 * 480, colour);
-  return bm;
-}
-
 inline BitMap ButtonSheet() {
-  BitMap sheet = Solid(kMenuColour);
+  BitMap sheet = SolidPicture(kMenuColour);
   for (int y = 0; y < sheet.Height; ++y) {
     for (int x = 0; x < sheet.Width; ++x) sheet.Pixels[std::size_t(y) * 640 + x] = SheetPixel(x, y);
   }
@@ -54,7 +43,7 @@ inline BitMap ButtonSheet() {
 // The background shows every button in its normal look, pasted top to
 // bottom where the buttons are drawn.
 inline BitMap MenuBackground() {
-  BitMap menu = Solid(kMenuColour);
+  BitMap menu = SolidPicture(kMenuColour);
   for (const MenuButton& button : kMenuButtons) {
     for (int row = 0; row < kButtonImageHeight; ++row) {
       for (int column = 0; column < kButtonImageWidth; ++column) {
@@ -114,11 +103,11 @@ inline void FillDrawer(TestDrawer& drawer) {
   drawer.With("fonts");
   WritePicture(drawer, "menu.jpg", MenuBackground());
   WritePicture(drawer, "menu_wcisniete.jpg", ButtonSheet());
-  WritePicture(drawer, "info.jpg", Solid(kInfoColour));
-  WritePicture(drawer, "imie.jpg", Solid(kNameColour));
-  WritePicture(drawer, "najlepsze_wyniki.jpg", Solid(kBestColour));
-  WritePicture(drawer, "glowny.jpg", Solid(kGameColour));
-  WritePicture(drawer, "wygrana.jpg", Solid(kEndColour));
+  WritePicture(drawer, "info.jpg", SolidPicture(kInfoColour));
+  WritePicture(drawer, "imie.jpg", SolidPicture(kNameColour));
+  WritePicture(drawer, "najlepsze_wyniki.jpg", SolidPicture(kBestColour));
+  WritePicture(drawer, "glowny.jpg", SolidPicture(kGameColour));
+  WritePicture(drawer, "wygrana.jpg", SolidPicture(kEndColour));
 }
 
 // Three question files of twelve records each whose right answer is always
@@ -173,13 +162,6 @@ class MenuScreens : public testing::Test {
     EXPECT_EQ(run.returnCode, 0);
     EXPECT_EQ(platform::Live(), (platform::LiveCounts{0, 0, 0, 0, 0, 0}));
     return run;
-  }
-
-  static const BitMap& Snap(const ProgramRun& run, const std::string& name) {
-    static const BitMap none;
-    const auto found = run.snaps.find(name);
-    EXPECT_NE(found, run.snaps.end()) << "no snap " << name;
-    return found == run.snaps.end() ? none : found->second;
   }
 
   TestDrawer drawer_;

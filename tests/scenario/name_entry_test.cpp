@@ -69,7 +69,7 @@ TEST_F(MenuScreens, KeysBuildTheNameByTheKeyTable) {
     EXPECT_EQ(Name(), c.name);
     std::string inked;
     for (const char ch : c.name) inked += ch == ' ' ? '.' : '#';
-    EXPECT_EQ(InkedCells(Snap(run, "typed")), inked + std::string(11 - c.name.size(), '.'));
+    EXPECT_EQ(InkedCells(SnapOf(run, "typed")), inked + std::string(11 - c.name.size(), '.'));
   }
 }
 
@@ -79,8 +79,8 @@ TEST_F(MenuScreens, NameTypedCorrectedAndConfirmed) {
   EXPECT_EQ(Name(), "ABDE");
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(PlayerName) + 4, 10), std::string(10, '\0'));
 
-  const BitMap& abc = Snap(run, "abc");
-  const BitMap& ab = Snap(run, "ab");
+  const BitMap& abc = SnapOf(run, "abc");
+  const BitMap& ab = SnapOf(run, "ab");
   EXPECT_EQ(InkedCells(abc), "###........");
   // The letters keep their own pixels: nothing else in the field changed.
   for (int y = kCellTop; y <= kCellBottom; ++y) {
@@ -93,7 +93,7 @@ TEST_F(MenuScreens, NameTypedCorrectedAndConfirmed) {
     for (int x = CellX(2); x < CellX(3); ++x) ASSERT_EQ(PixelAt(ab, x, y), kBlack) << x << "," << y;
   }
   // Back in JAM1: E lands on the picture without painting a cell of pen 1.
-  const BitMap& abde = Snap(run, "abde");
+  const BitMap& abde = SnapOf(run, "abde");
   EXPECT_EQ(InkedCells(abde), "####.......");
   const auto count = [](const BitMap& frame, ULONG colour) {
     int n = 0;
@@ -115,8 +115,8 @@ TEST_F(MenuScreens, TwelfthKeyOfAnyKindStartsTheGame) {
     const ProgramRun run =
         Run(NextScreen::NameEntry, Keys("k2\2abcdefgh") + "snap full\n" + Keys(twelfth) + "snap after\nclose\n");
     EXPECT_EQ(Name(), "K2 ABCDEFGH");
-    EXPECT_EQ(InkedCells(Snap(run, "full")), "##.########");
-    EXPECT_NE(PixelAt(Snap(run, "after"), 5, 5), kNameColour) << "still on name entry";
+    EXPECT_EQ(InkedCells(SnapOf(run, "full")), "##.########");
+    EXPECT_NE(PixelAt(SnapOf(run, "after"), 5, 5), kNameColour) << "still on name entry";
   }
 }
 
@@ -130,7 +130,7 @@ TEST_F(MenuScreens, NameEntryIgnoresPointerAndTicks) {
   const ProgramRun run = Run(NextScreen::NameEntry, "click 300 160\nrclick 10 10\nmove 5 5\ntick 2\nkey a\n"
                                                     "snap a\nkey 13\nclose\n");
   EXPECT_EQ(Name(), "A");
-  EXPECT_EQ(InkedCells(Snap(run, "a")), "#..........");
+  EXPECT_EQ(InkedCells(SnapOf(run, "a")), "#..........");
 }
 
 }  // namespace

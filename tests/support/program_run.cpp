@@ -88,6 +88,21 @@ ProgramRun RunFromScreen(const TestDrawer& drawer, NextScreen first, std::string
   });
 }
 
+BitMap SolidPicture(ULONG colour, int width, int height) {
+  BitMap bm;
+  bm.Width = WORD(width);
+  bm.Height = WORD(height);
+  bm.Pixels.assign(std::size_t(width) * std::size_t(height), colour);
+  return bm;
+}
+
+const BitMap& SnapOf(const ProgramRun& run, const std::string& name) {
+  static const BitMap none;
+  const auto found = run.snaps.find(name);
+  EXPECT_NE(found, run.snaps.end()) << "no snap " << name;
+  return found == run.snaps.end() ? none : found->second;
+}
+
 ULONG PixelAt(const BitMap& bitmap, int x, int y) { return bitmap.Pixels.at(std::size_t(y) * bitmap.Width + x); }
 
 std::string AmigaPL(std::string_view utf8) { return amigapl::FromUtf8(utf8).value(); }

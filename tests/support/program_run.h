@@ -56,6 +56,15 @@ ProgramRun RunProgram(const TestDrawer& drawer, std::string_view script,
 ProgramRun RunFromScreen(const TestDrawer& drawer, NextScreen first, std::string_view script,
                          std::int64_t clockSeconds = host::HeadlessHost::kDefaultClock);
 
+inline constexpr ULONG kWhite = 0xFFFFFFFF;  // pen 2
+inline constexpr ULONG kBlack = 0xFF000000;  // pen 1
+
+// A picture of one colour, by default the window's size.
+BitMap SolidPicture(ULONG colour, int width = 640, int height = 480);
+
+// The run's snap of that name; a failure when there is none.
+const BitMap& SnapOf(const ProgramRun& run, const std::string& name);
+
 // The pixel at (x, y) of a snap, 0xAARRGGBB.
 ULONG PixelAt(const BitMap& bitmap, int x, int y);
 

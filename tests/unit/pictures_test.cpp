@@ -16,14 +16,6 @@ namespace {
 
 constexpr ULONG kRed = 0xFFFF0000, kScreenGrey = 0xFFAAAAAA;
 
-BitMap Solid(int width, int height, ULONG colour) {
-  BitMap bm;
-  bm.Width = WORD(width);
-  bm.Height = WORD(height);
-  bm.Pixels.assign(std::size_t(width) * height, colour);
-  return bm;
-}
-
 std::string Jpeg(const BitMap& bm) {
   tjhandle encoder = tjInitCompress();
   unsigned char* out = nullptr;
@@ -76,10 +68,10 @@ class ShowPictureTest : public testing::Test {
 
 TEST(PictureDecoder, RecognisesPicturesByContentAndRefusesTheRest) {
   TestDrawer scratch;
-  const BitMap red = Solid(8, 6, kRed);
+  const BitMap red = SolidPicture(kRed, 8, 6);
   const std::string jpeg = Jpeg(red);
   const std::string png = Png(scratch, red);
-  const std::string hugePng = Png(scratch, Solid(picture_decoder::kMaxSide + 1, 1, kRed));
+  const std::string hugePng = Png(scratch, SolidPicture(kRed, picture_decoder::kMaxSide + 1, 1));
   struct Case {
     const char* what;
     std::string bytes;
@@ -107,7 +99,7 @@ TEST(PictureDecoder, RecognisesPicturesByContentAndRefusesTheRest) {
 }
 
 TEST_F(ShowPictureTest, ASmallerPictureLeavesTheRestOfTheWindow) {
-  drawer_.Write("small.jpg", Png(drawer_, Solid(100, 50, kRed)));  // named .jpg, sniffed as PNG
+  drawer_.Write("small.jpg", Png(drawer_, SolidPicture(kRed, 100, 50)));  // named .jpg, sniffed as PNG
   ShowPicture("PROGDIR:small.jpg", 10, 20);
   EXPECT_EQ(PixelAt(Frame(), 10, 20), kRed);
   EXPECT_EQ(PixelAt(Frame(), 109, 69), kRed);
@@ -117,7 +109,7 @@ TEST_F(ShowPictureTest, ASmallerPictureLeavesTheRestOfTheWindow) {
 }
 
 TEST_F(ShowPictureTest, ALargerPictureIsClipped) {
-  drawer_.Write("big.png", Png(drawer_, Solid(800, 600, kRed)));
+  drawer_.Write("big.png", Png(drawer_, SolidPicture(kRed, 800, 600)));
   ShowPicture("PROGDIR:big.png", 0, 0);
   EXPECT_EQ(PixelAt(Frame(), 639, 479), kRed);
   EXPECT_EQ(Frame().Pixels.size(), 640u * 480u);
@@ -133,7 +125,7 @@ TEST_F(ShowPictureTest, FailuresWriteTheMessageAndThePathOnOneLine) {
 }
 
 TEST_F(ShowPictureTest, APictureObjectKeepsItsBitmapUntilReleased) {
-  drawer_.Write("sheet.jpg", Jpeg(Solid(64, 32, kRed)));
+  drawer_.Write("sheet.jpg", Jpeg(SolidPicture(kRed, 64, 32)));
   PictureObject sheet = LoadPictureObject("PROGDIR:sheet.jpg");
   ASSERT_NE(sheet.bitmap, nullptr);
   EXPECT_EQ(sheet.bitmap->Width, 64);
