@@ -3,11 +3,14 @@
 # clicks and key presses (xdotool): intro, menu, name, a whole game with
 # questions whose answers the test knows, best results, quit. The window's
 # pictures are compared with what drabina-replay draws for the same input,
-# and the high score file byte for byte.
-#   x_server_test.sh DRAWER SOURCE_DIR
+# and the high score file byte for byte. Then a second start, closed with
+# the window's close button during the intro: the close waits for the menu,
+# which saves the table read back at the start and ends with code 0.
+#   x_server_test.sh DRAWER SOURCE_DIR CLOSE_WINDOW_TOOL
 set -euo pipefail
 drawer_in=$1
 here=$2/tests/e2e
+close_window=$3
 work=$(mktemp -d)
 xvfb_pid= game_pid=
 cleanup() {
@@ -97,4 +100,19 @@ expected_table=$(printf 'ALA OLA\n12\n'; for _ in $(seq 9); do printf '         
 [ "$(cat "$work/drawer/higscore.dat")" = "$expected_table" ] || fail "higscore.dat: $(od -c "$work/drawer/higscore.dat" | head)"
 cmp <(printf '%s\n' "$expected_table") "$work/drawer/higscore.dat" || fail "higscore.dat differs byte for byte"
 [ ! -s "$work/output.txt" ] || fail "unexpected output: $(cat "$work/output.txt")"
-echo "1 passed, 0 failed"
+echo "ok: a whole game, and the table written at the end"
+
+rm "$work/drawer/higscore.dat.new" 2>/dev/null || true
+touch -d '2001-01-01' "$work/drawer/higscore.dat"
+"$work/drawer/drabina" >"$work/output.txt" 2>&1 &
+game_pid=$!
+window=$(timeout 10 xdotool search --sync --name '^Drabina$' | head -1) || fail "no window the second time"
+sleep 1
+"$close_window" "$window"
+for _ in $(seq 150); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$game_pid" || fail "drabina ended with code $? after the close button"
+game_pid=
+cmp <(printf '%s\n' "$expected_table") "$work/drawer/higscore.dat" || fail "the table did not survive a second run"
+[ "$(find "$work/drawer/higscore.dat" -newermt '2001-01-02')" ] || fail "the close button did not save the table"
+echo "ok: the close button, during the intro"
+echo "2 passed, 0 failed"
