@@ -73,8 +73,12 @@ TEST_F(MenuScreens, MovingBetweenButtonsCopiesTheNewLightThenTheOldNormalImage) 
       const int oldTop = kMenuButtons[std::size_t(from)].drawnY, oldBottom = oldTop + kButtonImageHeight - 1;
       const int newTop = kMenuButtons[std::size_t(to)].drawnY, newBottom = newTop + kButtonImageHeight - 1;
       EXPECT_TRUE(ShowsImage(frame, from, false, {oldTop, oldBottom}));
-      if (newTop < oldTop) EXPECT_TRUE(ShowsImage(frame, to, true, {newTop, std::min(newBottom, oldTop - 1)}));
-      if (newBottom > oldBottom) EXPECT_TRUE(ShowsImage(frame, to, true, {std::max(newTop, oldBottom + 1), newBottom}));
+      if (newTop < oldTop) {
+        EXPECT_TRUE(ShowsImage(frame, to, true, {newTop, std::min(newBottom, oldTop - 1)}));
+      }
+      if (newBottom > oldBottom) {
+        EXPECT_TRUE(ShowsImage(frame, to, true, {std::max(newTop, oldBottom + 1), newBottom}));
+      }
     }
   }
 }
