@@ -58,7 +58,9 @@ TEST_F(MenuScreens, BestResultsDrawTenNamesAsAStaircase) {
     SCOPED_TRACE(testing::Message() << "row " << row);
     const bool visible = row != 4 && row != 8;
     EXPECT_EQ(RowInk(best, row) > 0, visible);
-    if (visible) EXPECT_LE(RightmostInk(best, row) - RowBox(row).x0, 13 * 17);
+    if (visible) {
+      EXPECT_LE(RightmostInk(best, row) - RowBox(row).x0, 13 * 17);
+    }
   }
   // Only inside the boxes: the rest of the picture is untouched.
   int total = 0;

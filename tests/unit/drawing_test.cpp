@@ -92,6 +92,8 @@ TEST(BltBitMapRastPort, CopiesWhatLiesInsideBothBitmaps) {
     rp.BitMap = &dest;
     BltBitMapRastPort(&source, c.sx, c.sy, &rp, c.dx, c.dy, c.w, c.h, 0xC0);
     EXPECT_EQ(400 - Count(dest, kGrey), c.copied);
-    if (c.probeX >= 0) EXPECT_EQ(At(dest, c.probeX, c.probeY), At(source, c.fromX, c.fromY));
+    if (c.probeX >= 0) {
+      EXPECT_EQ(At(dest, c.probeX, c.probeY), At(source, c.fromX, c.fromY));
+    }
   }
 }

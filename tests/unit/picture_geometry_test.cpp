@@ -158,7 +158,7 @@ TEST(PictureGeometry, SheetImagesMatchTheMenuAndLitOnesStandOut) {
 // button would cut a seam into its neighbour.
 TEST(PictureGeometry, MenuBackdropStandsStillInSharedRows) {
   const BitMap& menu = Picture("menu.jpg");
-  for (const auto [first, last] : {std::pair{192, 199}, {257, 266}, {316, 332}, {385, 388}}) {
+  for (const auto& [first, last] : {std::pair{192, 199}, {257, 266}, {316, 332}, {385, 388}}) {
     SCOPED_TRACE("rows " + std::to_string(first) + "-" + std::to_string(last));
     for (int y = first + 1; y <= last; ++y) {
       const Comparison c = Compare(menu, kDrawnX, y, menu, kDrawnX, first, kButtonW, 1);
