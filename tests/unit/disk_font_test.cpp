@@ -183,6 +183,7 @@ TEST(DiskFontFile, RefusesDamagedSizeFiles) {
       {"BSS hunk instead of code", &genuine, setLong(0x18, 0x3EB)},
       {"unknown hunk id", &genuine, setLong(0x18, 0x1234)},
       {"code longer than the header's size", &genuine, setLong(0x1C, 0x2C2)},
+      {"hunk declared larger than any font", &genuine, setLong(0x14, (1 << 18) + 1)},
       {"code longer than the file", &genuine, [](Bytes& b) { PutLong(b, 0x14, 0x3FFFFFFF); PutLong(b, 0x1C, 0x3FFFFFFF); }},
       {"relocation beyond the hunk", &genuine, setLong(0xB34, 0xB04)},
       {"relocation into a missing hunk", &genuine, setLong(0xB2C, 3)},

@@ -51,7 +51,7 @@ constexpr ULONG kMemoryFlagsBoth = 0xC0000000;
 constexpr ULONG kHunkSymbol = 0x3F0;
 constexpr ULONG kHunkDebug = 0x3F1;
 constexpr ULONG kMaxHunks = 1024;
-constexpr ULONG kMaxHunkLongs = ULONG(1) << 22;  // 16 MiB, far beyond any bitmap font
+constexpr ULONG kMaxHunkLongs = ULONG(1) << 18;  // 1 MiB: the largest real bitmap fonts take tens of KiB
 
 // The first hunk's memory: its data, zero-filled up to the size the header
 // gives it.
