@@ -2,8 +2,8 @@
 // null when the file is missing, unreadable or no picture we can decode.
 // Only DTA_GroupID is heeded: a group other than GID_PICTURE gives null.
 // The picture keeps its true colours, so remapping has nothing to do.
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "shell/platform/datatypes/picture_decoder.h"
@@ -14,9 +14,11 @@ Object* NewDTObjectA(APTR name, const TagItem* attrs) {
     if (tag->ti_Tag == DTA_GroupID && tag->ti_Data != GID_PICTURE) return nullptr;
   }
   const auto path = platform::HostPath(static_cast<CONST_STRPTR>(name));
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (path.empty() || !file) return nullptr;
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0)));
+  file.seekg(0);
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) return nullptr;
   auto bitmap = picture_decoder::Decode(bytes);
   if (!bitmap) return nullptr;
   auto object = std::make_unique<Object>();
