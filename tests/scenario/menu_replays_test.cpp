@@ -3,32 +3,15 @@
 // output and the snaps it writes. Two runs in one drawer show the table
 // saved at shutdown and read back at the next start.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdio>
 
 #include "tests/scenario/menu_screens_fixture.h"
 
 namespace menu_screens {
 namespace {
 
-struct Replay {
-  int status = -1;
-  std::string output;  // UTF-8, as the tool writes it
-};
-
-Replay RunReplay(const TestDrawer& drawer, const std::string& script) {
-  const std::string command = std::string("'") + DRABINA_REPLAY + "' --progdir '" + drawer.Path().string() +
-                              "' --snap-dir '" + drawer.Path().string() + "' '" + DRABINA_SOURCE_DIR +
-                              "/tests/replays/" + script + "'";
-  Replay replay;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return replay;
-  char chunk[4096];
-  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) replay.output.append(chunk, got);
-  const int status = pclose(pipe);
-  replay.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return replay;
+ToolRun RunReplay(const TestDrawer& drawer, const std::string& script) {
+  return RunTool(std::string("'") + DRABINA_REPLAY + "' --progdir '" + drawer.Path().string() + "' --snap-dir '" +
+                 drawer.Path().string() + "' '" + DRABINA_SOURCE_DIR + "/tests/replays/" + script + "'");
 }
 
 BitMap SnapFile(const TestDrawer& drawer, const std::string& name) {
@@ -53,7 +36,7 @@ class MenuReplays : public testing::Test {
 };
 
 TEST_F(MenuReplays, MenuTour) {
-  const Replay replay = RunReplay(drawer_, "menu-tour.replay");
+  const ToolRun replay = RunReplay(drawer_, "menu-tour.replay");
   EXPECT_EQ(replay.status, 0);
   EXPECT_EQ(replay.output, kIntroMessages);
 
@@ -77,7 +60,7 @@ TEST_F(MenuReplays, MenuTour) {
 }
 
 TEST_F(MenuReplays, NameEntry) {
-  const Replay replay = RunReplay(drawer_, "name-entry.replay");
+  const ToolRun replay = RunReplay(drawer_, "name-entry.replay");
   EXPECT_EQ(replay.status, 0);
   EXPECT_EQ(replay.output, kIntroMessages);
 
@@ -94,7 +77,7 @@ TEST_F(MenuReplays, NameEntry) {
 // Run one wins a game and quits; run two, a new process in the same drawer,
 // shows the winner on the best results screen.
 TEST_F(MenuReplays, TableSavedAtShutdownIsReadBackAtTheNextStart) {
-  const Replay won = RunReplay(drawer_, "won-game.replay");
+  const ToolRun won = RunReplay(drawer_, "won-game.replay");
   EXPECT_EQ(won.status, 0);
   EXPECT_EQ(won.output, kIntroMessages);
   EXPECT_EQ(PixelAt(SnapFile(drawer_, "prize"), 5, 5), kEndColour);
@@ -102,7 +85,7 @@ TEST_F(MenuReplays, TableSavedAtShutdownIsReadBackAtTheNextStart) {
   for (int row = 1; row < 10; ++row) file += "             \n0\n";
   EXPECT_EQ(drawer_.Read("higscore.dat"), file);
 
-  const Replay shown = RunReplay(drawer_, "best-results.replay");
+  const ToolRun shown = RunReplay(drawer_, "best-results.replay");
   EXPECT_EQ(shown.status, 0);
   EXPECT_EQ(shown.output, kIntroMessages);
   const BitMap best = SnapFile(drawer_, "best-results");

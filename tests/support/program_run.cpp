@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -86,6 +89,17 @@ ProgramRun RunFromScreen(const TestDrawer& drawer, NextScreen first, std::string
       return int(exit.returnCode);
     }
   });
+}
+
+ToolRun RunTool(const std::string& commandLine) {
+  ToolRun run;
+  FILE* pipe = popen(commandLine.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char chunk[4096];
+  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) run.output.append(chunk, got);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
 }
 
 BitMap SolidPicture(ULONG colour, int width, int height) {

@@ -59,6 +59,14 @@ ProgramRun RunFromScreen(const TestDrawer& drawer, NextScreen first, std::string
 inline constexpr ULONG kWhite = 0xFFFFFFFF;  // pen 2
 inline constexpr ULONG kBlack = 0xFF000000;  // pen 1
 
+// A program run in a process of its own through the shell: its exit status
+// and what it wrote to stdout (and stderr, when the command line says 2>&1).
+struct ToolRun {
+  int status = -1;
+  std::string output;
+};
+ToolRun RunTool(const std::string& commandLine);
+
 // A picture of one colour, by default the window's size.
 BitMap SolidPicture(ULONG colour, int width = 640, int height = 480);
 
