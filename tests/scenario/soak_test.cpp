@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "quiz/game_screen.h"
@@ -115,8 +116,16 @@ class SoakHost final : public host::Host {
     std::vector<std::uintptr_t> gameStartDepths;
     std::vector<platform::LiveCounts> gameStartCounts;
     std::vector<std::size_t> gameStartResident;
+    std::vector<std::size_t> gameStartHeap;  // bytes the allocator has handed out
   };
   const Figures& Seen() const { return figures_; }
+  // The figures' own memory is taken up front, so it does not count as growth.
+  void Expect(long games) {
+    figures_.gameStartDepths.reserve(std::size_t(games) + 1);
+    figures_.gameStartCounts.reserve(std::size_t(games) + 1);
+    figures_.gameStartResident.reserve(std::size_t(games) + 1);
+    figures_.gameStartHeap.reserve(std::size_t(games) + 1);
+  }
   void ProgramEnded() {
     ++figures_.runs;
     inGame_ = false;
@@ -160,6 +169,7 @@ class SoakHost final : public host::Host {
       figures_.gameStartDepths.push_back(depth);
       figures_.gameStartCounts.push_back(platform::Live());
       figures_.gameStartResident.push_back(ResidentBytes());
+      figures_.gameStartHeap.push_back(mallinfo2().uordblks);
     }
     inGame_ = inGame;
   }
@@ -183,6 +193,7 @@ TEST(Soak, ThousandsOfRandomGamesKeepTheStackAndMemoryFlat) {
 
   volatile char base = 0;
   SoakHost soak(drawer.Path(), seed, reinterpret_cast<std::uintptr_t>(&base));
+  soak.Expect(games);
   host::Use(&soak);
   while (soak.Seen().games < games) {
     const long before = soak.Seen().games;
@@ -206,13 +217,21 @@ TEST(Soak, ThousandsOfRandomGamesKeepTheStackAndMemoryFlat) {
   const std::size_t settled = seen.gameStartResident[seen.games / 10];
   const std::size_t last = seen.gameStartResident.back();
   const double growthMiB = (double(last) - double(settled)) / (1 << 20);
+  // The heap in use shows a leak to the byte, where the resident size also
+  // moves with how the allocator lays out its free memory.
+  const auto heapSettled = std::int64_t(seen.gameStartHeap[seen.games / 10]);
+  const auto heapGrowth = std::int64_t(seen.gameStartHeap.back()) - heapSettled;
   std::cout << "soak: " << seen.games << " games in " << seen.runs << " runs, " << seen.waits
             << " waits; stack at each game's start " << seen.gameStartDepths[0] << " bytes, deepest "
             << seen.deepest << " bytes; resident " << double(settled) / (1 << 20) << " MiB after game "
-            << seen.games / 10 << ", " << double(last) / (1 << 20) << " MiB at the last\n";
+            << seen.games / 10 << ", " << double(last) / (1 << 20) << " MiB at the last; heap in use "
+            << heapSettled << " bytes after game " << seen.games / 10 << ", " << heapGrowth << " more at the last\n";
 #ifndef DRABINA_SOAK_SANITIZED
   // A game's worth of leaked pictures alone would be megabytes.
   EXPECT_LT(growthMiB, 2.0) << "resident memory grew";
+  // A game's pictures, question file or messages left behind would be
+  // kilobytes at least; allow for a few buffers of the standard library.
+  EXPECT_LT(heapGrowth, 16 * 1024) << "the heap in use grew";
 #endif
 }
 
