@@ -19,7 +19,8 @@ namespace host {
 namespace {
 
 constexpr Uint64 kTickMilliseconds = 100;  // IDCMP_INTUITICKS, about ten a second
-constexpr Uint64 kRestMilliseconds = 50;   // an empty GetMsg waits at most this for input
+constexpr Uint64 kRestMilliseconds = 100;  // an empty GetMsg waits at most this for input
+constexpr Uint64 kForever = ~Uint64(0);
 
 std::filesystem::path ExecutableFolder() {
   std::error_code error;
@@ -135,9 +136,9 @@ void SdlHost::CloseDisplay() {
   SDL_Quit();
 }
 
-void SdlHost::WaitForInput() { Pump(0, true); }
+void SdlHost::WaitForInput() { Pump(kForever, true); }
 
-void SdlHost::Rest() { Pump(SDL_GetTicks64() + kRestMilliseconds, false); }
+void SdlHost::Rest() { Pump(SDL_GetTicks64() + kRestMilliseconds, true); }
 
 void SdlHost::Pause(LONG ticks) { Pump(SDL_GetTicks64() + Uint64(ticks) * 1000 / TICKS_PER_SECOND, false); }
 
@@ -150,10 +151,10 @@ struct DateStamp SdlHost::Now() {
   return DateStampAt(std::int64_t(now) + local.tm_gmtoff);
 }
 
-void SdlHost::Pump(unsigned long long deadline, bool untilInput) {
+void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
   platform::OpenWindow* open = window_port::Opened();
   if (!display_ || open == nullptr) {
-    if (!untilInput && deadline > SDL_GetTicks64()) SDL_Delay(Uint32(deadline - SDL_GetTicks64()));
+    if (deadline != kForever && deadline > SDL_GetTicks64()) SDL_Delay(Uint32(deadline - SDL_GetTicks64()));
     return;
   }
   Display& d = *display_;
@@ -167,10 +168,9 @@ void SdlHost::Pump(unsigned long long deadline, bool untilInput) {
       window_port::Post(IDCMP_INTUITICKS, 0);
       d.nextTick = now + kTickMilliseconds;
     }
-    if (untilInput ? !open->port.queue.empty() : now >= deadline) return;
+    if ((stopOnInput && !open->port.queue.empty()) || now >= deadline) return;
 
-    Uint64 until = d.focused ? d.nextTick : now + 1000;
-    if (!untilInput) until = std::min<Uint64>(until, deadline);
+    const Uint64 until = std::min<Uint64>(d.focused ? d.nextTick : now + 1000, deadline);
     SDL_Event event;
     if (!SDL_WaitEventTimeout(&event, int(std::max<Uint64>(until, now + 1) - now))) continue;
     do {

@@ -28,9 +28,9 @@ class SdlHost final : public Host {
  private:
   struct Display;
   // Presents the frame if it changed, then takes events until `deadline`
-  // (milliseconds of SDL_GetTicks64) or, when `untilInput`, until a message
-  // is on the window's port.
-  void Pump(unsigned long long deadline, bool untilInput);
+  // (milliseconds of SDL_GetTicks64), or sooner when `stopOnInput` and a
+  // message is on the window's port.
+  void Pump(unsigned long long deadline, bool stopOnInput);
 
   std::filesystem::path drawer_;
   std::unique_ptr<Display> display_;
