@@ -6,15 +6,13 @@
 // next wait, in CPU time; the benchmark reports those times. Floors beside them: one
 // full-frame memcpy (picture_bench.cpp) and the bare decode of imie.jpg.
 #include <benchmark/benchmark.h>
-#include <turbojpeg.h>
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "quiz/game_screen.h"
+#include "tests/bench/bare_decode.h"
 #include "quiz/question_bank.h"
 #include "shell/platform/host/headless_host.h"
 #include "shell/platform/registry.h"
@@ -33,13 +31,12 @@ struct Clock {
     return std::chrono::seconds(at.tv_sec) + std::chrono::nanoseconds(at.tv_nsec);
   }
 };
-const std::filesystem::path kDrawer = std::filesystem::path(DRABINA_SOURCE_DIR) / "data";
 
 struct Enough {};
 
 class TimingHost final : public host::Host {
  public:
-  explicit TimingHost(std::size_t wanted) : inner_({.drawer = kDrawer, .snapDir = {}}), wanted_(wanted) {}
+  explicit TimingHost(std::size_t wanted) : inner_({.drawer = kBenchDrawer, .snapDir = {}}), wanted_(wanted) {}
 
   std::vector<double> nextQuestion, nameEntry;  // seconds
 
@@ -126,18 +123,7 @@ BENCHMARK(BM_ClickToNextQuestion)->UseManualTime()->Unit(benchmark::kMicrosecond
 void BM_NameEntryScreenEntry(benchmark::State& state) { Report(state, Played().nameEntry); }
 BENCHMARK(BM_NameEntryScreenEntry)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_BareDecodeNameEntryPicture(benchmark::State& state) {
-  std::ifstream file(kDrawer / "grafika/imie.jpg", std::ios::binary);
-  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (bytes.empty()) return state.SkipWithError("no imie.jpg in data/grafika");
-  std::vector<unsigned char> pixels(640 * 480 * 4);
-  tjhandle decoder = tjInitDecompress();
-  for (auto _ : state) {
-    tjDecompress2(decoder, bytes.data(), bytes.size(), pixels.data(), 640, 640 * 4, 480, TJPF_BGRA, 0);
-    benchmark::DoNotOptimize(pixels.data());
-  }
-  tjDestroy(decoder);
-}
+void BM_BareDecodeNameEntryPicture(benchmark::State& state) { DecodeBare(state, "imie.jpg"); }
 BENCHMARK(BM_BareDecodeNameEntryPicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,31 +2,23 @@
 // of the same bytes, and a full-window copy beside a plain memcpy: the
 // floors the program's own costs are read against.
 #include <benchmark/benchmark.h>
-#include <turbojpeg.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "shell/pictures.h"
+#include "tests/bench/bare_decode.h"
 #include "shell/platform/host/headless_host.h"
 #include "shell/platform/intuition.h"
 #include "shell/program_resources.h"
 
 namespace {
 
-const std::filesystem::path kDrawer = std::filesystem::path(DRABINA_SOURCE_DIR) / "data";
 constexpr const char* kPicture = "PROGDIR:grafika/glowny.jpg";
-
-std::vector<unsigned char> PictureBytes() {
-  std::ifstream file(kDrawer / "grafika/glowny.jpg", std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // A headless window for the whole benchmark run.
 struct Window640 {
-  host::HeadlessHost headless{{kDrawer}};
+  host::HeadlessHost headless{{kBenchDrawer}};
   Window640() {
     host::Use(&headless);
     const TagItem tags[] = {{TAG_DONE, 0}};
@@ -43,21 +35,10 @@ Window640& Window() {
   return window;
 }
 
-void BM_BareJpegDecode(benchmark::State& state) {
-  const auto bytes = PictureBytes();
-  if (bytes.empty()) return state.SkipWithError("no picture in data/grafika");
-  std::vector<unsigned char> pixels(640 * 480 * 4);
-  tjhandle decoder = tjInitDecompress();
-  for (auto _ : state) {
-    tjDecompress2(decoder, bytes.data(), bytes.size(), pixels.data(), 640, 640 * 4, 480, TJPF_BGRA, 0);
-    benchmark::DoNotOptimize(pixels.data());
-  }
-  tjDestroy(decoder);
-}
+void BM_BareJpegDecode(benchmark::State& state) { DecodeBare(state, "glowny.jpg"); }
 BENCHMARK(BM_BareJpegDecode)->Unit(benchmark::kMicrosecond);
 
 void BM_ShowPicture(benchmark::State& state) {
-  if (PictureBytes().empty()) return state.SkipWithError("no picture in data/grafika");
   Window();
   for (auto _ : state) ShowPicture(kPicture, 0, 0);
 }
