@@ -74,6 +74,11 @@ ProgramRun Run(const TestDrawer& drawer, std::string_view script, std::int64_t c
 
 }  // namespace
 
+void HostedTest::TearDown() {
+  EXPECT_EQ(platform::Live().files, 0u);
+  host::Use(nullptr);
+}
+
 ProgramRun RunProgram(const TestDrawer& drawer, std::string_view script, std::int64_t clockSeconds,
                       const std::function<void(host::HeadlessHost&)>& prepare) {
   return Run(drawer, script, clockSeconds, prepare, RunDrabina);

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "shell/platform/graphics.h"
 #include "shell/platform/host/headless_host.h"
 #include "shell/screen_flow.h"
@@ -34,6 +36,16 @@ class TestDrawer {
 
  private:
   std::filesystem::path path_;
+};
+
+// A test that calls the platform directly, with a headless host over a
+// drawer of its own; it must close every file it opens.
+class HostedTest : public testing::Test {
+ protected:
+  void SetUp() override { host::Use(&host_); }
+  void TearDown() override;
+  TestDrawer drawer_;
+  host::HeadlessHost host_{{drawer_.Path()}};
 };
 
 struct ProgramRun {

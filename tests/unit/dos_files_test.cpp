@@ -6,20 +6,7 @@
 #include "shell/platform/registry.h"
 #include "tests/support/program_run.h"
 
-namespace {
-
-class DosFiles : public testing::Test {
- protected:
-  void SetUp() override { host::Use(&host_); }
-  void TearDown() override {
-    EXPECT_EQ(platform::Live().files, 0u);
-    host::Use(nullptr);
-  }
-  TestDrawer drawer_;
-  host::HeadlessHost host_{{drawer_.Path()}};
-};
-
-}  // namespace
+using DosFiles = HostedTest;
 
 TEST_F(DosFiles, SeekGivesThePositionBeforeTheMove) {
   drawer_.Write("ten.txt", "0123456789");

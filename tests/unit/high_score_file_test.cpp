@@ -11,18 +11,12 @@
 
 namespace {
 
-class HighScoreFile : public testing::Test {
+class HighScoreFile : public HostedTest {
  protected:
   void SetUp() override {
-    host::Use(&host_);
+    HostedTest::SetUp();
     HighScoreTable = InitialHighScoreTable();
   }
-  void TearDown() override {
-    EXPECT_EQ(platform::Live().files, 0u);
-    host::Use(nullptr);
-  }
-  TestDrawer drawer_;
-  host::HeadlessHost host_{{drawer_.Path()}};
 };
 
 }  // namespace
