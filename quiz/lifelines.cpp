@@ -20,6 +20,14 @@ constexpr LONG kBarLeft[4] = {460, 490, 520, 550};
 constexpr LONG kBarWidth = 20;
 constexpr LONG kBarBase = 221;
 
+// The friend's and the audience's box: black, over the picture, with the
+// pen back at white for what is written in it.
+void DrawHelpBox(RastPort* rp, LONG bottom) {
+  SetAPen(rp, 1);
+  RectFill(rp, 440, 140, 600, bottom);
+  SetAPen(rp, 2);
+}
+
 }  // namespace
 
 Removals ChooseRemovals(int correct, LONG (*nextRandom)()) {
@@ -53,9 +61,7 @@ void LifelineHalve() {
 
 void LifelineFriend() {
   RastPort* rp = WindowRastPort;
-  SetAPen(rp, 1);
-  RectFill(rp, 440, 140, 600, 240);
-  SetAPen(rp, 2);
+  DrawHelpBox(rp, 240);
   Move(rp, 450, 160);
   const std::string_view opening = "Myślę że to będzie"_apl;
   Text(rp, opening.data(), ULONG(opening.size()));
@@ -67,9 +73,7 @@ void LifelineFriend() {
 
 void LifelineAudience() {
   RastPort* rp = WindowRastPort;
-  SetAPen(rp, 1);
-  RectFill(rp, 440, 140, 600, 260);
-  SetAPen(rp, 2);
+  DrawHelpBox(rp, 260);
   Move(rp, 445, 238);
   Text(rp, "   A    B    C    D", 19);
   // Pure chance: the poll knows nothing of the right answer.
