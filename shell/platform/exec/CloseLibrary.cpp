@@ -1,9 +1,8 @@
 // CloseLibrary(library) — gives a handle from OpenLibrary back; null is ignored.
-#include "shell/platform/internal.h"
-
 #include <string>
 
 #include "shell/platform/host/host.h"
+#include "shell/platform/internal.h"
 
 void CloseLibrary(Library* library) {
   if (const auto closed = platform::Libraries().Take(library)) {

@@ -1,9 +1,8 @@
 // CloseFont(font) — gives a font from OpenDiskFont back; null is ignored.
-#include "shell/platform/internal.h"
-
 #include <string>
 
 #include "shell/platform/host/host.h"
+#include "shell/platform/internal.h"
 
 void CloseFont(TextFont* font) {
   if (const auto closed = platform::Fonts().Take(font)) {
