@@ -12,3 +12,7 @@ BUILD_DIR=build-asan BUILD_TYPE=RelWithDebInfo CMAKE_OPTIONS=-DDRABINA_SANITIZE=
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E EndToEnd
 
 tests/fuzz/run.sh 5
+
+# The three: the suite, the suite under the sanitizers, the fuzz runs. Any
+# failure above has ended the script already.
+echo "checks: 3 passed, 0 failed"
