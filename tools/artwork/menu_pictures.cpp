@@ -95,6 +95,17 @@ enum class Look { Normal, Lit };
 
 void PlatePath(cairo_t* cr, const Button& b) { Lozenge(cr, 216, b.plateTop + 0.5, 411, b.plateTop + kPlateH - 0.5, 13); }
 
+// A button's label over a soft copy of itself, one pixel down (and
+// shadowRight to the right), so it reads on the plate.
+void Label(cairo_t* cr, double top, std::string_view label, Rgb shadow, double shadowAlpha, Rgb ink,
+           double shadowRight) {
+  SetFace(cr, Face::SansBold, 20);
+  SetColour(cr, shadow, shadowAlpha);
+  TextCentred(cr, 313 + shadowRight, top + 26, label);
+  SetColour(cr, ink);
+  TextCentred(cr, 313, top + 25, label);
+}
+
 void DrawPlate(Canvas& canvas, const Button& b, Look look) {
   cairo_t* cr = canvas.cr();
   const auto [first, last] = OwnRows(b);
@@ -105,13 +116,7 @@ void DrawPlate(Canvas& canvas, const Button& b, Look look) {
   cairo_clip(cr);
   if (look == Look::Normal) {
     style::Panel(cr, [&](cairo_t* c) { PlatePath(c, b); }, top, bottom, 2.0, empty ? 0.35 : 1.0);
-    if (!empty) {
-      SetFace(cr, Face::SansBold, 20);
-      SetColour(cr, Hex(0x000000), 0.6);
-      TextCentred(cr, 314, top + 26, b.label);
-      SetColour(cr, Hex(0xF2F5FF));
-      TextCentred(cr, 313, top + 25, b.label);
-    }
+    if (!empty) Label(cr, top, b.label, Hex(0x000000), 0.6, Hex(0xF2F5FF), 1);
   }
   cairo_restore(cr);
   if (look == Look::Normal) return;
@@ -147,13 +152,7 @@ void DrawPlate(Canvas& canvas, const Button& b, Look look) {
   cairo_set_line_width(cr, 2);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
-  if (!empty) {
-    SetFace(cr, Face::SansBold, 20);
-    SetColour(cr, Hex(0xFFF8E0), 0.5);
-    TextCentred(cr, 313, top + 26, b.label);
-    SetColour(cr, Hex(0x1A1050));
-    TextCentred(cr, 313, top + 25, b.label);
-  }
+  if (!empty) Label(cr, top, b.label, Hex(0xFFF8E0), 0.5, Hex(0x1A1050), 0);
   cairo_restore(cr);
 }
 
