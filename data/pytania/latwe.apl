@@ -68,7 +68,7 @@ Tadeusz Koôciuszko
 Jan Henryk Dâbrowski
 Józef Piîsudski
 100
-Ile lat trwaîy zabory Polski, aû do odzyskania
+Ile lat trwaîy zabory Polski aû do odzyskania
 niepodlegîoôci w 1918 roku?
 80 lat
 100 lat
@@ -168,10 +168,10 @@ Rysy
 1
 Nad jakim morzem leûy Polska?
 
-Nad Póînocnym
-Nad Baîtyckim
-Nad Czarnym
-Nad Ôródziemnym
+Nad Morzem Póînocnym
+Nad Baîtykiem
+Nad Morzem Czarnym
+Nad Morzem Ôródziemnym
 100
 Ile województw ma Polska?
 
@@ -285,7 +285,7 @@ Jowisz
 Wenus
 Saturn
 1000
-W jakiej temperaturze wrze czysta woda
+Jaka jest temperatura wrzenia czystej wody
 pod normalnym ciônieniem atmosferycznym?
 50 stopni Celsjusza
 80 stopni Celsjusza
@@ -903,10 +903,10 @@ Sroka
 1000
 Na jakim kontynencie ûyje pingwin cesarski?
 
-Australia
-Ameryka Poîudniowa
-Azja
-Antarktyda
+W Australii
+W Ameryce Poîudniowej
+W Azji
+Na Antarktydzie
 1
 Ile dni ma rok przestëpny?
 
@@ -1083,13 +1083,6 @@ Ilu muzyków gra w kwartecie?
 4
 5
 10
-Jak nazywa sië zestaw piëciu linii,
-na których zapisuje sië nuty?
-Partytura
-Klucz wiolinowy
-Piëciolinia
-Takt
-10
 Jakiej narodowoôci byî malarz Pablo Picasso?
 
 Francuskiej
@@ -1097,6 +1090,13 @@ Hiszpaïskiej
 Wîoskiej
 Portugalskiej
 100
+W jakiej miejscowoôci urodziî sië Fryderyk Chopin?
+
+W Ûelazowej Woli
+W Warszawie
+W Dusznikach-Zdroju
+W Szafarni
+1000
 Ile pól ma szachownica?
 
 36
@@ -1132,12 +1132,26 @@ W krëglach
 W golfie
 W curlingu
 100
-Jak nazywa sië sport, w którym strzela sië
-z îuku do tarczy?
-Strzelectwo
-Biathlon
-Îucznictwo
-Piëciobój nowoczesny
+Z jakiego kraju pochodzâ zapasy sumo?
+
+Z Chin
+Z Korei
+Z Japonii
+Z Mongolii
+10
+Ile pionków ma kaûdy gracz na poczâtku
+partii szachów?
+6
+8
+10
+16
+100
+Ile punktów dostaje druûyna za zwyciëstwo
+w meczu ligi piîkarskiej?
+1
+2
+3
+4
 10
 Jak nazywa sië larwa ûaby?
 
@@ -1167,8 +1181,15 @@ Karoten
 Melanina
 Chlorofil
 1
-W jakim wieku osiâga sië w Polsce peînoletnoôê?
+Z czego powstaî bursztyn?
 
+Ze skamieniaîego koralu
+Z popioîu wulkanicznego
+Z muszli miëczaków
+Ze skamieniaîej ûywicy
+1
+Ile lat trzeba skoïczyê, aby w Polsce
+staê sië peînoletnim?
 16 lat
 18 lat
 20 lat
@@ -1180,6 +1201,20 @@ Którego dnia obchodzi sië w Polsce Dzieï Dziecka?
 1 maja
 21 marca
 6 grudnia
+1000
+Kto byî wokalistâ zespoîu Queen?
+
+Mick Jagger
+David Bowie
+Elton John
+Freddie Mercury
+1
+Którego dnia obchodzi sië
+ôwiëto Trzech Króli?
+6 stycznia
+1 stycznia
+2 lutego
+24 grudnia
 1000
 Jakie maîe pieroûki dodaje sië do barszczu
 na Wigilië?
@@ -1195,10 +1230,3 @@ Szarlotka
 Makowiec
 Piernik
 100
-Ile minut to trzy kwadranse?
-
-30
-35
-40
-45
-1
