@@ -712,6 +712,13 @@ Azor
 Pluto
 Szarik
 1
+W którym serialu wystëpuje kapitan Hans Kloss?
+
+Czterej pancerni i pies
+Kolumbowie
+Polskie drogi
+Stawka wiëksza niû ûycie
+1
 Który piîkarz moûe na boisku îapaê piîkë rëkami?
 
 Obroïca
@@ -1209,12 +1216,152 @@ David Bowie
 Elton John
 Freddie Mercury
 1
+Którego piosenkarza nazywano "królem popu"?
+
+Elvisa Presleya
+Eltona Johna
+Davida Bowiego
+Michaela Jacksona
+1
+Jaki szwedzki zespóî wygraî w 1974 roku
+Eurowizjë piosenkâ "Waterloo"?
+ABBA
+Roxette
+Europe
+Boney M.
+1000
+Kto ôpiewaî piosenkë "Kolorowe jarmarki"?
+
+Irena Santor
+Maryla Rodowicz
+Urszula Sipiïska
+Anna German
+100
 Którego dnia obchodzi sië
 ôwiëto Trzech Króli?
 6 stycznia
 1 stycznia
 2 lutego
 24 grudnia
+1000
+Kto byî wîadcâ bogów w mitologii greckiej?
+
+Posejdon
+Hades
+Apollo
+Zeus
+1
+Ilu apostoîów wybraî Jezus wedîug Ewangelii?
+
+7
+10
+12
+14
+10
+Jak nazywa sië ôwiëta ksiëga islamu?
+
+Tora
+Koran
+Talmud
+Wedy
+100
+Kto wedîug Biblii zbudowaî arkë,
+by przetrwaê potop?
+Mojûesz
+Abraham
+Dawid
+Noe
+1
+Jakie imië przyjâî Karol Wojtyîa
+po wyborze na papieûa?
+Jan XXIII
+Jan Paweî II
+Paweî VI
+Jan Paweî I
+100
+W którym roku Polska wstâpiîa do Unii Europejskiej?
+
+1999
+2004
+2007
+2010
+100
+W którym roku samoloty porwane przez terrorystów
+uderzyîy w wieûe World Trade Center?
+1999
+2001
+2003
+2005
+100
+W którym roku Ôwiatowa Organizacja Zdrowia
+ogîosiîa pandemië COVID-19?
+2018
+2019
+2020
+2021
+10
+Z jakim païstwem Polska zorganizowaîa
+mistrzostwa Europy w piîce noûnej w 2012 roku?
+Z Niemcami
+Z Czechami
+Z Ukrainâ
+Z Litwâ
+10
+Kto opatentowaî telefon w 1876 roku?
+
+Alexander Graham Bell
+Thomas Edison
+Nikola Tesla
+Guglielmo Marconi
+1000
+Jak potocznie nazywa sië po polsku znak @
+w adresie poczty elektronicznej?
+Kotwica
+Krówka
+Maîpa
+Pajâczek
+10
+W którym kraju wynaleziono papier?
+
+W Egipcie
+W Grecji
+W Chinach
+W Indiach
+10
+Jak nazywa sië ukîad, który wykonuje
+obliczenia w komputerze?
+Procesor
+Zasilacz
+Monitor
+Gîoônik
+1000
+Ile groszy ma jeden zîoty?
+
+10
+50
+100
+1000
+10
+Jaka waluta trafiîa do portfeli mieszkaïców
+wielu krajów Unii Europejskiej w 2002 roku?
+Euro
+Dolar
+Frank
+Funt
+1000
+Jak nazywa sië waluta Wielkiej Brytanii?
+
+Euro
+Dolar
+Korona
+Funt szterling
+1
+Jak nazywa sië plan dochodów i wydatków
+païstwa na dany rok?
+Budûet
+Bilans
+Inwentarz
+Rachunek
 1000
 Jakie maîe pieroûki dodaje sië do barszczu
 na Wigilië?
@@ -1230,3 +1377,17 @@ Szarlotka
 Makowiec
 Piernik
 100
+Z nasion jakiej roôliny wytwarza sië czekoladë?
+
+Kawowca
+Kakaowca
+Wanilii
+Leszczyny
+100
+Z ziaren jakiej roôliny robi sië popcorn?
+
+Z pszenicy
+Z ryûu
+Z kukurydzy
+Z owsa
+10

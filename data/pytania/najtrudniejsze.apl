@@ -936,6 +936,13 @@ Krzysztof Penderecki
 Zbigniew Preisner
 Jan A.P. Kaczmarek
 1000
+Kto wyreûyserowaî filmy "Sami swoi"
+i "Nie ma mocnych"?
+Sylwester Chëciïski
+Stanisîaw Bareja
+Marek Piwowski
+Tadeusz Chmielewski
+1000
 Który z tych stylów w architekturze europejskiej
 jest najstarszy?
 Gotycki
@@ -1209,6 +1216,20 @@ Z krowiego
 Z koziego
 Z bawolego
 1000
+Jak nazywa sië reakcja cukrów z aminokwasami,
+która rumieni pieczone miëso i skórkë chleba?
+Reakcja Maillarda
+Karmelizacja
+Fermentacja
+Denaturacja
+1000
+Do czego uûywa sië podpuszczki?
+
+Do warzenia piwa
+Do pieczenia chleba
+Do kiszenia ogórków
+Do wyrobu serów
+1
 Jakâ najwyûszâ temperaturë prania oznacza
 na metce symbol miski z dwiema kropkami?
 20 st. C
@@ -1222,6 +1243,139 @@ Prosimy o odpowiedú
 Strój wieczorowy
 Wstëp wolny
 Z osobâ towarzyszâcâ
+1000
+Które z tych païstw jako pierwsze
+przyjëîo euro?
+Sîowacja
+Sîowenia
+Estonia
+Litwa
+100
+W którym roku papieû Jan Paweî II
+zostaî ogîoszony ôwiëtym?
+2005
+2011
+2014
+2016
+10
+Które païstwo ogîosiîo niepodlegîoôê
+w 2008 roku?
+Czarnogóra
+Kosowo
+Sudan Poîudniowy
+Timor Wschodni
+100
+Który polski skoczek wygraî wszystkie cztery
+konkursy Turnieju Czterech Skoczni 2017/18?
+Adam Maîysz
+Dawid Kubacki
+Piotr Ûyîa
+Kamil Stoch
+1
+Która polska pisarka otrzymaîa
+literackâ Nagrodë Nobla za rok 2018?
+Wisîawa Szymborska
+Olga Tokarczuk
+Dorota Masîowska
+Hanna Krall
+100
+Kto napisaî pierwszy program dla maszyny
+analitycznej Charlesa Babbage'a?
+Ada Lovelace
+Grace Hopper
+Hedy Lamarr
+Mary Shelley
+1000
+Kto zaproponowaî w 1989 roku w CERN
+sieê WWW?
+Bill Gates
+Linus Torvalds
+Steve Jobs
+Tim Berners-Lee
+1
+Ile wynosi w systemie dziesiëtnym liczba
+zapisana w systemie dwójkowym jako 11111111?
+127
+255
+256
+1024
+100
+Metodâ którego Polaka hoduje sië monokrysztaîy
+krzemu do ukîadów scalonych?
+Ignacego Îukasiewicza
+Jana Czochralskiego
+Karola Olszewskiego
+Zygmunta Wróblewskiego
+100
+Kto napisaî dzieîo "Bogactwo narodów" (1776)?
+
+Adam Smith
+David Ricardo
+John Maynard Keynes
+Karol Marks
+1000
+Jak nazywa sië prawo, wedîug którego pieniâdz
+gorszy wypiera z obiegu pieniâdz lepszy?
+Prawo Saya
+Prawo Engla
+Prawo popytu
+Prawo Kopernika-Greshama
+1
+W którym roku upadî bank Lehman Brothers,
+co pogîëbiîo ôwiatowy kryzys finansowy?
+2001
+2006
+2008
+2011
+10
+Jak nazywa sië rynek, na którym jest
+tylko jeden nabywca?
+Monopol
+Monopson
+Oligopol
+Duopol
+100
+Który bóg sîowiaïski wîadaî piorunami?
+
+Perun
+Weles
+Swaroûyc
+Ôwiëtowit
+1000
+Który bóg egipski byî przedstawiany
+z gîowâ szakala?
+Horus
+Ra
+Thot
+Anubis
+1
+Z jakim zespoîem kojarzony jest
+Kazik Staszewski?
+Z Kultem
+Z T.Love
+Z Republikâ
+Z Lady Pank
+1000
+Kto byî wokalistâ zespoîu Dûem
+aû do swojej ômierci w 1994 roku?
+Tadeusz Nalepa
+Grzegorz Ciechowski
+Zbigniew Hoîdys
+Ryszard Riedel
+1
+Który zespóî nagraî w 1973 roku album
+"The Dark Side of the Moon"?
+Led Zeppelin
+Genesis
+Deep Purple
+Pink Floyd
+1
+Z jakiego kraju pochodzi zespóî a-ha?
+
+Z Norwegii
+Ze Szwecji
+Z Danii
+Z Finlandii
 1000
 Ile kart liczy talia do gry w tysiâca?
 

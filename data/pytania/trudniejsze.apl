@@ -901,6 +901,13 @@ Czîowiek z marmuru
 Ziemia obiecana
 Kanaî
 1000
+Kto wyreûyserowaî film "Pianista" (2002)?
+
+Andrzej Wajda
+Agnieszka Holland
+Krzysztof Zanussi
+Roman Polaïski
+1
 Który zespóî wydaî album "Abbey Road"?
 
 The Rolling Stones
@@ -1216,6 +1223,13 @@ Którego dnia obchodzimy Dzieï Zaduszny?
 3 listopada
 11 listopada
 100
+Kto w mitologii greckiej wykradî bogom ogieï
+i daî go ludziom?
+Herakles
+Syzyf
+Prometeusz
+Dedal
+10
 Z ilu cyfr skîada sië numer PESEL?
 
 9
@@ -1230,6 +1244,20 @@ Z Hiszpanii
 Z Portugalii
 Z Meksyku
 100
+Jaki gaz wytwarzany przez droûdûe
+spulchnia ciasto?
+Tlen
+Azot
+Dwutlenek wëgla
+Wodór
+10
+Jaki kwas powstaje przy kiszeniu ogórków
+i kapusty?
+Szczawiowy
+Octowy
+Cytrynowy
+Mlekowy
+1
 Ile centymetrów ma cal?
 
 2,24
@@ -1244,6 +1272,20 @@ Zygmunt Stary
 Wîadysîaw Jagieîîo
 Bolesîaw Chrobry
 10
+Jak nazywa sië ogólny wzrost cen w gospodarce?
+
+Inflacja
+Deflacja
+Recesja
+Dewaluacja
+1000
+Jak nazywa sië bank centralny Polski?
+
+PKO Bank Polski
+Narodowy Bank Polski
+Bank Handlowy
+Bank Pekao
+100
 Ile lat trwa kadencja prezydenta RP?
 
 4
@@ -1285,6 +1327,55 @@ Ile sekund liczy doba?
 84 600
 86 400
 864 000
+10
+Kto zostaî wybrany na papieûa w 2005 roku?
+
+Franciszek
+Jan XXIII
+Benedykt XVI
+Paweî VI
+10
+W którym roku trzësienie ziemi i tsunami
+uszkodziîy elektrownië jâdrowâ Fukushima?
+1986
+2001
+2011
+2016
+10
+Ile bitów ma jeden bajt?
+
+2
+4
+8
+16
+10
+Kto okoîo 1450 roku zaczâî w Moguncji
+drukowaê ruchomâ czcionkâ?
+William Caxton
+Aldus Manutius
+Albrecht Dürer
+Jan Gutenberg
+1
+Którâ firmë zaîoûyli w 1976 roku
+Steve Jobs i Steve Wozniak?
+Microsoft
+Apple
+IBM
+Intel
+100
+Kto byî wokalistâ i gitarzystâ zespoîu Nirvana?
+
+Kurt Cobain
+Eddie Vedder
+Chris Cornell
+Layne Staley
+1000
+Która piosenkarka ôpiewaîa w zespole Maanam?
+
+Beata Kozidrak
+Maîgorzata Ostrowska
+Kora
+Edyta Bartosiewicz
 10
 Jaki znak zodiaku ma osoba urodzona 1 stycznia?
 
