@@ -714,11 +714,11 @@ Szarik
 1
 W którym serialu wystëpuje kapitan Hans Kloss?
 
-Czterej pancerni i pies
-Kolumbowie
-Polskie drogi
 Stawka wiëksza niû ûycie
-1
+Kolumbowie
+Czterej pancerni i pies
+Polskie drogi
+1000
 Który piîkarz moûe na boisku îapaê piîkë rëkami?
 
 Obroïca
@@ -740,13 +740,13 @@ Ile kóî widnieje na fladze olimpijskiej?
 6
 7
 100
-W której miejscowoôci odbywaîy sië
-staroûytne igrzyska olimpijskie?
-W Olimpii
-W Atenach
-W Sparcie
-W Delfach
-1000
+W jakim kraju narodziîy sië
+igrzyska olimpijskie?
+We Wîoszech
+W Grecji
+W Egipcie
+W Turcji
+100
 W której dyscyplinie odbija sië rakietâ lotkë?
 
 W tenisie ziemnym
@@ -1233,10 +1233,10 @@ Boney M.
 Kto ôpiewaî piosenkë "Kolorowe jarmarki"?
 
 Irena Santor
-Maryla Rodowicz
-Urszula Sipiïska
 Anna German
-100
+Urszula Sipiïska
+Maryla Rodowicz
+1
 Którego dnia obchodzi sië
 ôwiëto Trzech Króli?
 6 stycznia

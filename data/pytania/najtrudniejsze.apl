@@ -1216,7 +1216,7 @@ Z krowiego
 Z koziego
 Z bawolego
 1000
-Jak nazywa sië reakcja cukrów z aminokwasami,
+Jak nazywa sië przemiana cukrów z aminokwasami,
 która rumieni pieczone miëso i skórkë chleba?
 Reakcja Maillarda
 Karmelizacja

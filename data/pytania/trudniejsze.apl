@@ -155,7 +155,7 @@ Józef Piîsudski
 Na której wyspie zmarî w 1821 roku
 Napoleon Bonaparte?
 Na Elbie
-Na Wyspie Ôwiëtej Heleny
+Na Ôwiëtej Helenie
 Na Korsyce
 Na Malcie
 100
@@ -315,9 +315,9 @@ Tyrreïskie
 10
 Jak nazywa sië najwiëksze jezioro Afryki?
 
-Tanganika
-Malawi
-Czad
+Jezioro Tanganika
+Jezioro Malawi
+Jezioro Czad
 Jezioro Wiktorii
 1
 Jakie pH ma roztwór obojëtny?
