@@ -1247,10 +1247,10 @@ Z Meksyku
 Jaki gaz wytwarzany przez droûdûe
 spulchnia ciasto?
 Tlen
-Azot
 Dwutlenek wëgla
+Azot
 Wodór
-10
+100
 Jaki kwas powstaje przy kiszeniu ogórków
 i kapusty?
 Szczawiowy
@@ -1258,13 +1258,6 @@ Octowy
 Cytrynowy
 Mlekowy
 1
-Ile centymetrów ma cal?
-
-2,24
-2,54
-2,84
-3,14
-100
 Który wîadca widnieje na banknocie 100 zî?
 
 Kazimierz Wielki
@@ -1376,6 +1369,13 @@ Beata Kozidrak
 Maîgorzata Ostrowska
 Kora
 Edyta Bartosiewicz
+10
+Z jakiego miasta pochodzi zespóî U2?
+
+Z Belfastu
+Z Londynu
+Z Dublina
+Z Glasgow
 10
 Jaki znak zodiaku ma osoba urodzona 1 stycznia?
 
