@@ -1384,7 +1384,7 @@ Kakaowca
 Wanilii
 Leszczyny
 100
-Z ziaren jakiej roôliny robi sië popcorn?
+Z jakiego zboûa robi sië popcorn?
 
 Z pszenicy
 Z ryûu
