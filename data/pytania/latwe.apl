@@ -1363,20 +1363,6 @@ Bilans
 Inwentarz
 Rachunek
 1000
-Jakie maîe pieroûki dodaje sië do barszczu
-na Wigilië?
-Kopytka
-Îazanki
-Pyzy
-Uszka
-1
-Jak nazywa sië ciasto z jabîkami?
-
-Sernik
-Szarlotka
-Makowiec
-Piernik
-100
 Z nasion jakiej roôliny wytwarza sië czekoladë?
 
 Kawowca
@@ -1391,3 +1377,17 @@ Z ryûu
 Z kukurydzy
 Z owsa
 10
+Jakie maîe pieroûki dodaje sië do barszczu
+na Wigilië?
+Kopytka
+Îazanki
+Pyzy
+Uszka
+1
+Jak nazywa sië ciasto z jabîkami?
+
+Sernik
+Szarlotka
+Makowiec
+Piernik
+100

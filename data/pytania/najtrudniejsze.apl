@@ -201,6 +201,13 @@ po detronizacji Romulusa Augustulusa?
 476
 527
 10
+Kto dowodziî armiâ tureckâ pod Wiedniem w 1683 roku?
+
+Sulejman Wspaniaîy
+Mehmed II Zdobywca
+Ibrahim Pasza
+Kara Mustafa
+1
 Która rzeka jest najdîuûsza w Europie?
 
 Dunaj
@@ -670,13 +677,6 @@ W Paryûu
 W Dreúnie
 W Lipsku
 100
-Jak naprawdë nazywaî sië Bolesîaw Prus?
-
-Aleksander Ôwiëtochowski
-Aleksander Gîowacki
-Józef Ignacy Kraszewski
-Stanisîaw Witkiewicz
-100
 Jakie nazwisko nosiî od urodzenia pisarz
 Joseph Conrad?
 Kowalewski
@@ -754,13 +754,6 @@ Eliza Orzeszkowa
 Maria Kuncewiczowa
 Zofia Naîkowska
 1
-Jakie imië nosi Kmicic, bohater "Potopu"?
-
-Michaî
-Jan
-Andrzej
-Longin
-10
 Jak nazywa sië pilot, bohater cyklu opowiadaï
 Stanisîawa Lema?
 Pirx
@@ -943,6 +936,13 @@ Stanisîaw Bareja
 Marek Piwowski
 Tadeusz Chmielewski
 1000
+Która polska aktorka zrobiîa karierë w Hollywood
+w epoce kina niemego?
+Helena Modrzejewska
+Jadwiga Smosarska
+Kalina Jëdrusik
+Pola Negri
+1
 Który z tych stylów w architekturze europejskiej
 jest najstarszy?
 Gotycki
@@ -1226,10 +1226,10 @@ Denaturacja
 Do czego uûywa sië podpuszczki?
 
 Do warzenia piwa
-Do pieczenia chleba
-Do kiszenia ogórków
 Do wyrobu serów
-1
+Do kiszenia ogórków
+Do pieczenia chleba
+100
 Jakâ najwyûszâ temperaturë prania oznacza
 na metce symbol miski z dwiema kropkami?
 20 st. C
@@ -1360,9 +1360,9 @@ Kto byî wokalistâ zespoîu Dûem
 aû do swojej ômierci w 1994 roku?
 Tadeusz Nalepa
 Grzegorz Ciechowski
-Zbigniew Hoîdys
 Ryszard Riedel
-1
+Zbigniew Hoîdys
+10
 Który zespóî nagraî w 1973 roku album
 "The Dark Side of the Moon"?
 Led Zeppelin

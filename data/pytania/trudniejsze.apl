@@ -19,13 +19,6 @@ Wîadysîaw Jagieîîo
 Kazimierz Jagielloïczyk
 Jan Olbracht
 1000
-Kto dowodziî armiâ tureckâ pod Wiedniem w 1683 roku?
-
-Sulejman Wspaniaîy
-Mehmed II Zdobywca
-Ibrahim Pasza
-Kara Mustafa
-1
 Który król zaîoûyî w 1364 roku Akademië Krakowskâ?
 
 Wîadysîaw Jagieîîo
@@ -789,6 +782,20 @@ W XV wieku
 W XVI wieku
 W XVII wieku
 10
+Jakie imië nosi Kmicic, bohater "Potopu"?
+
+Michaî
+Jan
+Andrzej
+Longin
+10
+Jak naprawdë nazywaî sië Bolesîaw Prus?
+
+Aleksander Ôwiëtochowski
+Aleksander Gîowacki
+Józef Ignacy Kraszewski
+Stanisîaw Witkiewicz
+100
 Kto wyreûyserowaî film "Psychoza" z 1960 roku?
 
 Stanley Kubrick
@@ -838,13 +845,6 @@ Gian Lorenzo Bernini
 Auguste Rodin
 Antonio Canova
 10
-Która polska aktorka zrobiîa karierë w Hollywood
-w epoce kina niemego?
-Helena Modrzejewska
-Jadwiga Smosarska
-Kalina Jëdrusik
-Pola Negri
-1
 Z okazji jakiego wydarzenia zbudowano w 1889 roku
 wieûë Eiffla?
 Wystawy ôwiatowej
@@ -1227,9 +1227,9 @@ Kto w mitologii greckiej wykradî bogom ogieï
 i daî go ludziom?
 Herakles
 Syzyf
-Prometeusz
 Dedal
-10
+Prometeusz
+1
 Z ilu cyfr skîada sië numer PESEL?
 
 9
@@ -1247,10 +1247,10 @@ Z Meksyku
 Jaki gaz wytwarzany przez droûdûe
 spulchnia ciasto?
 Tlen
-Dwutlenek wëgla
-Azot
 Wodór
-100
+Azot
+Dwutlenek wëgla
+1
 Jaki kwas powstaje przy kiszeniu ogórków
 i kapusty?
 Szczawiowy
@@ -1300,20 +1300,6 @@ Ile lat trwa kadencja Sejmu RP?
 5
 6
 100
-Jak nazywa sië kukîa topiona na powitanie wiosny?
-
-Rusaîka
-Poîudnica
-Kikimora
-Marzanna
-1
-Ile lat musi co najmniej mieê kandydat
-na prezydenta RP?
-21
-30
-35
-40
-10
 Ile sekund liczy doba?
 
 36 000
@@ -1391,3 +1377,17 @@ Peînomocnik ogólny
 Pierwszy oficer
 Peîniâcy obowiâzki
 1
+Jak nazywa sië kukîa topiona na powitanie wiosny?
+
+Rusaîka
+Poîudnica
+Kikimora
+Marzanna
+1
+Ile lat musi co najmniej mieê kandydat
+na prezydenta RP?
+21
+30
+35
+40
+10
