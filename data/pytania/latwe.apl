@@ -1347,14 +1347,14 @@ wielu krajów Unii Europejskiej w 2002 roku?
 Euro
 Dolar
 Frank
-Funt
+Rubel
 1000
 Jak nazywa sië waluta Wielkiej Brytanii?
 
 Euro
 Dolar
 Korona
-Funt szterling
+Funt
 1
 Jak nazywa sië plan dochodów i wydatków
 païstwa na dany rok?
