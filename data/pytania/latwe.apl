@@ -397,12 +397,12 @@ W którym wyrazie nie ma bîëdu ortograficznego?
 Rzóîw
 Ûóîf
 1000
-Jaki znak stawia sië na koïcu zdania oznajmujâcego?
+Jakim znakiem koïczy sië zdanie oznajmujâce?
 
-Przecinek
-Wykrzyknik
-Dwukropek
-Kropkë
+Przecinkiem
+Znakiem zapytania
+Dwukropkiem
+Kropkâ
 1
 Jak nazywamy wyrazy "i", "oraz", "lub",
 które îâczâ wyrazy lub zdania?
@@ -887,8 +887,8 @@ Eukaliptusem
 Owadami
 Bambusem
 1
-Który kwiat zakwita jako jeden z pierwszych
-wczesnâ wiosnâ, czësto spod ôniegu?
+Który z tych kwiatów zakwita jako jeden
+z pierwszych wczesnâ wiosnâ?
 Przebiônieg
 Sîonecznik
 Chaber
@@ -908,11 +908,11 @@ Goîâb
 Paw
 Sroka
 1000
-Na jakim kontynencie ûyje pingwin cesarski?
+Gdzie ûyje pingwin cesarski?
 
-W Australii
-W Ameryce Poîudniowej
-W Azji
+Na Grenlandii
+Na Alasce
+Na Islandii
 Na Antarktydzie
 1
 Ile dni ma rok przestëpny?

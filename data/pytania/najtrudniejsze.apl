@@ -588,10 +588,10 @@ Ostrâ krytykë
 1000
 Kim jest abnegat?
 
-Przeciwnikiem wîadzy
+Kimô wrogim kaûdej wîadzy
 Kimô niedbajâcym o wyglâd
-Samotnikiem
-Wrogiem nowinek
+Kimô unikajâcym ludzi
+Kimô wrogim nowinkom
 100
 Kim jest sybaryta?
 
@@ -1279,7 +1279,7 @@ Olga Tokarczuk
 Dorota Masîowska
 Hanna Krall
 100
-Kto napisaî pierwszy program dla maszyny
+Kto w 1843 roku opisaî algorytm dla maszyny
 analitycznej Charlesa Babbage'a?
 Ada Lovelace
 Grace Hopper
@@ -1356,8 +1356,8 @@ Z T.Love
 Z Republikâ
 Z Lady Pank
 1000
-Kto byî wokalistâ zespoîu Dûem
-aû do swojej ômierci w 1994 roku?
+Który wokalista zespoîu Dûem zmarî w 1994 roku?
+
 Tadeusz Nalepa
 Grzegorz Ciechowski
 Ryszard Riedel

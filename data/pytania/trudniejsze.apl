@@ -1258,8 +1258,8 @@ Octowy
 Cytrynowy
 Mlekowy
 1
-Który wîadca widnieje na banknocie 100 zî?
-
+Który wîadca widnieje na banknocie 100 zî
+wprowadzonym do obiegu w 1995 roku?
 Kazimierz Wielki
 Zygmunt Stary
 Wîadysîaw Jagieîîo
@@ -1384,7 +1384,7 @@ Poîudnica
 Kikimora
 Marzanna
 1
-Ile lat musi co najmniej mieê kandydat
+Ile lat co najmniej musi mieê kandydat
 na prezydenta RP?
 21
 30
