@@ -1353,7 +1353,7 @@ Która piosenkarka ôpiewaîa w zespole Maanam?
 
 Beata Kozidrak
 Maîgorzata Ostrowska
-Kora
+Kora Jackowska
 Edyta Bartosiewicz
 10
 Z jakiego miasta pochodzi zespóî U2?
