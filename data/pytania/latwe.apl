@@ -68,7 +68,7 @@ Tadeusz Koôciuszko
 Jan Henryk Dâbrowski
 Józef Piîsudski
 100
-Ile lat trwaîy zabory Polski, aû do odzyskania
+Ile lat trwaîy zabory Polski aû do odzyskania
 niepodlegîoôci w 1918 roku?
 80 lat
 100 lat
@@ -168,10 +168,10 @@ Rysy
 1
 Nad jakim morzem leûy Polska?
 
-Nad Póînocnym
-Nad Baîtyckim
-Nad Czarnym
-Nad Ôródziemnym
+Nad Morzem Póînocnym
+Nad Baîtykiem
+Nad Morzem Czarnym
+Nad Morzem Ôródziemnym
 100
 Ile województw ma Polska?
 
@@ -285,7 +285,7 @@ Jowisz
 Wenus
 Saturn
 1000
-W jakiej temperaturze wrze czysta woda
+Jaka jest temperatura wrzenia czystej wody
 pod normalnym ciônieniem atmosferycznym?
 50 stopni Celsjusza
 80 stopni Celsjusza
@@ -397,12 +397,12 @@ W którym wyrazie nie ma bîëdu ortograficznego?
 Rzóîw
 Ûóîf
 1000
-Jaki znak stawia sië na koïcu zdania oznajmujâcego?
+Jakim znakiem koïczy sië zdanie oznajmujâce?
 
-Przecinek
-Wykrzyknik
-Dwukropek
-Kropkë
+Przecinkiem
+Znakiem zapytania
+Dwukropkiem
+Kropkâ
 1
 Jak nazywamy wyrazy "i", "oraz", "lub",
 które îâczâ wyrazy lub zdania?
@@ -712,6 +712,13 @@ Azor
 Pluto
 Szarik
 1
+W którym serialu wystëpuje kapitan Hans Kloss?
+
+Stawka wiëksza niû ûycie
+Kolumbowie
+Czterej pancerni i pies
+Polskie drogi
+1000
 Który piîkarz moûe na boisku îapaê piîkë rëkami?
 
 Obroïca
@@ -733,13 +740,13 @@ Ile kóî widnieje na fladze olimpijskiej?
 6
 7
 100
-W której miejscowoôci odbywaîy sië
-staroûytne igrzyska olimpijskie?
-W Olimpii
-W Atenach
-W Sparcie
-W Delfach
-1000
+W jakim kraju narodziîy sië
+igrzyska olimpijskie?
+We Wîoszech
+W Grecji
+W Egipcie
+W Turcji
+100
 W której dyscyplinie odbija sië rakietâ lotkë?
 
 W tenisie ziemnym
@@ -880,8 +887,8 @@ Eukaliptusem
 Owadami
 Bambusem
 1
-Który kwiat zakwita jako jeden z pierwszych
-wczesnâ wiosnâ, czësto spod ôniegu?
+Który z tych kwiatów zakwita jako jeden
+z pierwszych wczesnâ wiosnâ?
 Przebiônieg
 Sîonecznik
 Chaber
@@ -901,12 +908,12 @@ Goîâb
 Paw
 Sroka
 1000
-Na jakim kontynencie ûyje pingwin cesarski?
+Gdzie ûyje pingwin cesarski?
 
-Australia
-Ameryka Poîudniowa
-Azja
-Antarktyda
+Na Grenlandii
+Na Alasce
+Na Islandii
+Na Antarktydzie
 1
 Ile dni ma rok przestëpny?
 
@@ -1083,13 +1090,6 @@ Ilu muzyków gra w kwartecie?
 4
 5
 10
-Jak nazywa sië zestaw piëciu linii,
-na których zapisuje sië nuty?
-Partytura
-Klucz wiolinowy
-Piëciolinia
-Takt
-10
 Jakiej narodowoôci byî malarz Pablo Picasso?
 
 Francuskiej
@@ -1097,6 +1097,13 @@ Hiszpaïskiej
 Wîoskiej
 Portugalskiej
 100
+W jakiej miejscowoôci urodziî sië Fryderyk Chopin?
+
+W Ûelazowej Woli
+W Warszawie
+W Dusznikach-Zdroju
+W Szafarni
+1000
 Ile pól ma szachownica?
 
 36
@@ -1132,12 +1139,26 @@ W krëglach
 W golfie
 W curlingu
 100
-Jak nazywa sië sport, w którym strzela sië
-z îuku do tarczy?
-Strzelectwo
-Biathlon
-Îucznictwo
-Piëciobój nowoczesny
+Z jakiego kraju pochodzâ zapasy sumo?
+
+Z Chin
+Z Korei
+Z Japonii
+Z Mongolii
+10
+Ile pionków ma kaûdy gracz na poczâtku
+partii szachów?
+6
+8
+10
+16
+100
+Ile punktów dostaje druûyna za zwyciëstwo
+w meczu ligi piîkarskiej?
+1
+2
+3
+4
 10
 Jak nazywa sië larwa ûaby?
 
@@ -1167,8 +1188,15 @@ Karoten
 Melanina
 Chlorofil
 1
-W jakim wieku osiâga sië w Polsce peînoletnoôê?
+Z czego powstaî bursztyn?
 
+Ze skamieniaîego koralu
+Z popioîu wulkanicznego
+Z muszli miëczaków
+Ze skamieniaîej ûywicy
+1
+Ile lat trzeba skoïczyê, aby w Polsce
+staê sië peînoletnim?
 16 lat
 18 lat
 20 lat
@@ -1181,6 +1209,174 @@ Którego dnia obchodzi sië w Polsce Dzieï Dziecka?
 21 marca
 6 grudnia
 1000
+Kto byî wokalistâ zespoîu Queen?
+
+Mick Jagger
+David Bowie
+Elton John
+Freddie Mercury
+1
+Którego piosenkarza nazywano "królem popu"?
+
+Elvisa Presleya
+Eltona Johna
+Davida Bowiego
+Michaela Jacksona
+1
+Jaki szwedzki zespóî wygraî w 1974 roku
+Eurowizjë piosenkâ "Waterloo"?
+ABBA
+Roxette
+Europe
+Boney M.
+1000
+Kto ôpiewaî piosenkë "Kolorowe jarmarki"?
+
+Irena Santor
+Anna German
+Urszula Sipiïska
+Maryla Rodowicz
+1
+Którego dnia obchodzi sië
+ôwiëto Trzech Króli?
+6 stycznia
+1 stycznia
+2 lutego
+24 grudnia
+1000
+Kto byî wîadcâ bogów w mitologii greckiej?
+
+Posejdon
+Hades
+Apollo
+Zeus
+1
+Ilu apostoîów wybraî Jezus wedîug Ewangelii?
+
+7
+10
+12
+14
+10
+Jak nazywa sië ôwiëta ksiëga islamu?
+
+Tora
+Koran
+Talmud
+Wedy
+100
+Kto wedîug Biblii zbudowaî arkë,
+by przetrwaê potop?
+Mojûesz
+Abraham
+Dawid
+Noe
+1
+Jakie imië przyjâî Karol Wojtyîa
+po wyborze na papieûa?
+Jan XXIII
+Jan Paweî II
+Paweî VI
+Jan Paweî I
+100
+W którym roku Polska wstâpiîa do Unii Europejskiej?
+
+1999
+2004
+2007
+2010
+100
+W którym roku samoloty porwane przez terrorystów
+uderzyîy w wieûe World Trade Center?
+1999
+2001
+2003
+2005
+100
+W którym roku Ôwiatowa Organizacja Zdrowia
+ogîosiîa pandemië COVID-19?
+2018
+2019
+2020
+2021
+10
+Z jakim païstwem Polska zorganizowaîa
+mistrzostwa Europy w piîce noûnej w 2012 roku?
+Z Niemcami
+Z Czechami
+Z Ukrainâ
+Z Litwâ
+10
+Kto opatentowaî telefon w 1876 roku?
+
+Alexander Graham Bell
+Thomas Edison
+Nikola Tesla
+Guglielmo Marconi
+1000
+Jak potocznie nazywa sië po polsku znak @
+w adresie poczty elektronicznej?
+Kotwica
+Krówka
+Maîpa
+Pajâczek
+10
+W którym kraju wynaleziono papier?
+
+W Egipcie
+W Grecji
+W Chinach
+W Indiach
+10
+Jak nazywa sië ukîad, który wykonuje
+obliczenia w komputerze?
+Procesor
+Zasilacz
+Monitor
+Gîoônik
+1000
+Ile groszy ma jeden zîoty?
+
+10
+50
+100
+1000
+10
+Jaka waluta trafiîa do portfeli mieszkaïców
+wielu krajów Unii Europejskiej w 2002 roku?
+Euro
+Dolar
+Frank
+Rubel
+1000
+Jak nazywa sië waluta Wielkiej Brytanii?
+
+Euro
+Dolar
+Korona
+Funt
+1
+Jak nazywa sië plan dochodów i wydatków
+païstwa na dany rok?
+Budûet
+Bilans
+Inwentarz
+Rachunek
+1000
+Z nasion jakiej roôliny wytwarza sië czekoladë?
+
+Kawowca
+Kakaowca
+Wanilii
+Leszczyny
+100
+Z jakiego zboûa robi sië popcorn?
+
+Z pszenicy
+Z ryûu
+Z kukurydzy
+Z owsa
+10
 Jakie maîe pieroûki dodaje sië do barszczu
 na Wigilië?
 Kopytka
@@ -1195,10 +1391,3 @@ Szarlotka
 Makowiec
 Piernik
 100
-Ile minut to trzy kwadranse?
-
-30
-35
-40
-45
-1

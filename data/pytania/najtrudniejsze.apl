@@ -35,10 +35,10 @@ margrabiego Hodona pod Cedyniâ?
 100
 W którym mieôcie odbyîa sië w 1320 roku
 koronacja Wîadysîawa Îokietka?
-w Krakowie
-w Gnieúnie
-w Poznaniu
-w Pîocku
+W Krakowie
+W Gnieúnie
+W Poznaniu
+W Pîocku
 1000
 Kto zîoûyî w 1525 roku hoîd pruski
 królowi Zygmuntowi Staremu?
@@ -63,38 +63,38 @@ Jan Zamoyski
 10
 Który traktat z 1660 roku zakoïczyî wojnë
 Rzeczypospolitej ze Szwecjâ zwanâ potopem?
-traktat welawski
-rozejm w Altmarku
-rozejm w Andruszowie
-pokój w Oliwie
+Traktat welawski
+Rozejm w Altmarku
+Rozejm w Andruszowie
+Pokój w Oliwie
 1
 W której bitwie w 1794 roku Tadeusz Koôciuszko
 dostaî sië do niewoli rosyjskiej?
-pod Maciejowicami
-pod Racîawicami
-pod Szczekocinami
-pod Dubienkâ
+Pod Maciejowicami
+Pod Racîawicami
+Pod Szczekocinami
+Pod Dubienkâ
 1000
 Który z rozbiorów Polski dokonaî sië
 bez udziaîu Austrii?
-drugi (1793)
-pierwszy (1772)
-trzeci (1795)
-ûaden z nich
+Drugi (1793)
+Pierwszy (1772)
+Trzeci (1795)
+Ûaden z nich
 1000
 W którym mieôcie zmarî w 1798 roku
 Stanisîaw August Poniatowski?
-w Grodnie
-w Warszawie
-w Petersburgu
-w Wiedniu
+W Grodnie
+W Warszawie
+W Petersburgu
+W Wiedniu
 10
 Na mocy którego traktatu pokojowego powstaîo
 w 1807 roku Ksiëstwo Warszawskie?
-pokoju w Amiens
-pokoju w Campo Formio
-pokoju w Paryûu
-pokoju w Tylûy
+Pokoju w Amiens
+Pokoju w Campo Formio
+Pokoju w Paryûu
+Pokoju w Tylûy
 1
 Kto od jesieni 1863 roku staî na czele
 powstania styczniowego aû do swojego aresztowania?
@@ -105,10 +105,10 @@ Józef Hauke-Bosak
 1000
 W jakiej miejscowoôci gen. Józef Haller dokonaî
 w 1920 roku zaôlubin Polski z morzem?
-w Gdyni
-na Helu
-we Wîadysîawowie
-w Pucku
+W Gdyni
+Na Helu
+We Wîadysîawowie
+W Pucku
 1
 W którym roku podpisano traktat ryski koïczâcy
 wojnë polsko-bolszewickâ?
@@ -182,24 +182,17 @@ Victoria
 10
 Z kim zmierzyîa sië flota Ligi Ôwiëtej
 w bitwie pod Lepanto w 1571 roku?
-z Angliâ
-z Imperium Osmaïskim
-z Francjâ
-ze Szwecjâ
-100
-Na której wyspie zmarî w 1821 roku
-Napoleon Bonaparte?
-na Elbie
-na Wyspie Ôwiëtej Heleny
-na Korsyce
-na Malcie
+Z Angliâ
+Z Imperium Osmaïskim
+Z Francjâ
+Ze Szwecjâ
 100
 Która ze spisanych konstytucji païstwowych
 jest starsza od Konstytucji 3 maja?
-konstytucja Francji
-konstytucja USA
-konstytucja Hiszpanii
-konstytucja Belgii
+Konstytucja Francji
+Konstytucja USA
+Konstytucja Hiszpanii
+Konstytucja Belgii
 100
 W którym roku upadîo cesarstwo zachodniorzymskie
 po detronizacji Romulusa Augustulusa?
@@ -208,6 +201,13 @@ po detronizacji Romulusa Augustulusa?
 476
 527
 10
+Kto dowodziî armiâ tureckâ pod Wiedniem w 1683 roku?
+
+Sulejman Wspaniaîy
+Mehmed II Zdobywca
+Ibrahim Pasza
+Kara Mustafa
+1
 Która rzeka jest najdîuûsza w Europie?
 
 Dunaj
@@ -280,10 +280,10 @@ Morze Arabskie
 100
 Z którym païstwem Polska ma najdîuûszâ
 granicë lâdowâ?
-z Czechami
-z Niemcami
-ze Sîowacjâ
-z Ukrainâ
+Z Czechami
+Z Niemcami
+Ze Sîowacjâ
+Z Ukrainâ
 1000
 Jak nazywa sië stolica Sîowenii?
 
@@ -294,10 +294,10 @@ Skopje
 100
 Nad jakâ rzekâ leûy Olsztyn?
 
-Drwëca
-Pasîëka
-Îyna
-Wel
+Nad Drwëcâ
+Nad Pasîëkâ
+Nad Îynâ
+Nad Narwiâ
 10
 Przez które z tych païstw przebiega równik?
 
@@ -308,10 +308,10 @@ Nigeria
 1000
 W którym païstwie leûy kompleks ôwiâtynny
 Angkor Wat?
-w Tajlandii
-w Laosie
-w Wietnamie
-w Kambodûy
+W Tajlandii
+W Laosie
+W Wietnamie
+W Kambodûy
 1
 Które z tych païstw nie ma dostëpu do morza?
 
@@ -329,10 +329,10 @@ Lodowy Szczyt
 100
 Jak nazywa sië jednostka indukcyjnoôci w ukîadzie SI?
 
-weber
-tesla
-henr
-farad
+Weber
+Tesla
+Henr
+Farad
 10
 Który fizyk sformuîowaî zasadë nieoznaczonoôci?
 
@@ -343,10 +343,10 @@ Paul Dirac
 10
 Która czâstka przenosi oddziaîywanie
 elektromagnetyczne?
-foton
-gluon
-bozon W
-grawiton
+Foton
+Gluon
+Bozon W
+Grawiton
 1000
 Ile wynosi normalne ciônienie atmosferyczne
 na poziomie morza?
@@ -355,26 +355,19 @@ na poziomie morza?
 1000 hPa
 1013,25 hPa
 1
-Ile stopni Celsjusza wynosi zero bezwzglëdne?
-
--459,67
--273,15
--263,15
--237,15
-100
 Jak nazywa sië zjawisko zmiany czëstotliwoôci fali
 przy ruchu úródîa wzglëdem obserwatora?
-efekt Dopplera
-efekt Comptona
-efekt Halla
-efekt Tyndalla
+Efekt Dopplera
+Efekt Comptona
+Efekt Halla
+Efekt Tyndalla
 1000
 Który pierwiastek ma najwiëkszâ elektroujemnoôê?
 
-tlen
-chlor
-azot
-fluor
+Tlen
+Chlor
+Azot
+Fluor
 1
 Jaki symbol chemiczny ma wolfram?
 
@@ -392,24 +385,24 @@ Ile wynosi liczba atomowa zîota?
 10
 Który gaz szlachetny wystëpuje w powietrzu
 w najwiëkszej iloôci?
-neon
-argon
-hel
-krypton
+Neon
+Argon
+Hel
+Krypton
 100
 Jak nazywa sië mieszanina stëûonych kwasów:
 azotowego i solnego, rozpuszczajâca zîoto?
-woda utleniona
-oleum
-woda królewska
-kwas pruski
+Woda utleniona
+Oleum
+Woda królewska
+Kwas pruski
 10
 Który pierwiastek stanowi najwiëkszâ czëôê
 masy skorupy ziemskiej?
-tlen
-krzem
-glin
-ûelazo
+Tlen
+Krzem
+Glin
+Ûelazo
 1000
 Od îaciïskiej nazwy którego kraju pochodzi
 nazwa pierwiastka gal?
@@ -420,24 +413,24 @@ Portugalii
 10
 Który mineraî ma twardoôê 1 w skali Mohsa?
 
-talk
-gips
-kalcyt
-kwarc
+Talk
+Gips
+Kalcyt
+Kwarc
 1000
 W którym narzâdzie czîowieka wytwarzana jest ûóîê?
 
-w wâtrobie
-w pëcherzyku ûóîciowym
-w trzustce
-w ôledzionie
+W wâtrobie
+W pëcherzyku ûóîciowym
+W trzustce
+W ôledzionie
 1000
 Jak nazywa sië najmniejsza koôê czîowieka?
 
-kowadeîko
-mîoteczek
-strzemiâczko
-koôê grochowata
+Kowadeîko
+Mîoteczek
+Strzemiâczko
+Koôê grochowata
 10
 Kto niezaleûnie od Darwina sformuîowaî teorië
 ewolucji drogâ doboru naturalnego?
@@ -455,10 +448,10 @@ B1
 1
 Jaki pierwiastek znajduje sië w centrum
 czâsteczki chlorofilu?
-ûelazo
-magnez
-miedú
-cynk
+Ûelazo
+Magnez
+Miedú
+Cynk
 100
 W którym roku Alexander Fleming odkryî penicylinë?
 
@@ -476,10 +469,10 @@ B Rh+
 1
 Która z tych zasad azotowych NIE wystëpuje w DNA?
 
-uracyl
-adenina
-tymina
-cytozyna
+Uracyl
+Adenina
+Tymina
+Cytozyna
 1000
 Który ksiëûyc jest najwiëkszy
 w caîym Ukîadzie Sîonecznym?
@@ -504,10 +497,10 @@ Uran
 1
 W którym gwiazdozbiorze leûy Gwiazda Polarna?
 
-w Maîej Niedúwiedzicy
-w Wielkiej Niedúwiedzicy
-w Kasjopei
-w Smoku
+W Maîej Niedúwiedzicy
+W Wielkiej Niedúwiedzicy
+W Kasjopei
+W Smoku
 1000
 Kto jako pierwszy czîowiek wyszedî
 w otwartâ przestrzeï kosmicznâ (1965)?
@@ -560,143 +553,108 @@ John Nash
 100
 Jak nazywa sië figura stylistyczna polegajâca
 na powtórzeniu wyrazu na poczâtku kolejnych wersów?
-epifora
-apostrofa
-inwersja
-anafora
+Epifora
+Apostrofa
+Inwersja
+Anafora
 1
 Jak brzmi poprawna forma dopeîniacza liczby mnogiej
 rzeczownika "pieniâdz"?
-pieniëdzy
-pieniâdzów
-pieniëdzów
-pieniâdzy
+Pieniëdzy
+Pieniâdzów
+Pieniëdzów
+Pieniâdzy
 1000
-Z ilu liter skîada sië polski alfabet?
-
+Z ilu liter skîada sië polski alfabet
+(bez liter q, v i x)?
 26
 32
 33
 35
 100
-Na jakie pytania odpowiada celownik?
-
-kogo? czego?
-kim? czym?
-o kim? o czym?
-komu? czemu?
-1
 Co oznacza przymiotnik "efemeryczny"?
 
-przejrzysty
-wielobarwny
-krótkotrwaîy
-nadzwyczajny
+Przejrzysty
+Wielobarwny
+Krótkotrwaîy
+Nadzwyczajny
 10
 Co oznacza wyraz "apologia"?
 
-pochwaîa, obrona
-przeprosiny
-przepowiednia
-ostra krytyka
+Pochwaîë, obronë
+Przeprosiny
+Przepowiednië
+Ostrâ krytykë
 1000
 Kim jest abnegat?
 
-przeciwnik kaûdej wîadzy
-ktoô niedbajâcy o wyglâd
-samotnik unikajâcy ludzi
-wróg wszelkich nowinek
+Kimô wrogim kaûdej wîadzy
+Kimô niedbajâcym o wyglâd
+Kimô unikajâcym ludzi
+Kimô wrogim nowinkom
 100
 Kim jest sybaryta?
 
-surowy asceta
-miîoônik zbytku i wygód
-zawziëty pieniacz
-chorobliwy skâpiec
+Surowym ascetâ
+Miîoônikiem zbytku i wygód
+Zawziëtym pieniaczem
+Chorobliwym skâpcem
 100
 Który z tych wyrazów jest rzeczownikiem zbiorowym?
 
-ptak
-ptaszek
-ptasi
-ptactwo
+Ptak
+Ptaszek
+Ptasi
+Ptactwo
 1
 Jak nazywa sië wypowiedzenie bez osobowej formy
 czasownika, np. "Poûar!"?
-zdanie bezpodmiotowe
-zdanie zîoûone
-wykrzyknik
-równowaûnik zdania
+Zdanie bezpodmiotowe
+Zdanie zîoûone
+Wykrzyknik
+Równowaûnik zdania
 1
 Jak brzmi dopeîniacz liczby mnogiej
 rzeczownika "akwarium"?
-akwariów
-akwarii
-akwariumów
-akwarium
+Akwariów
+Akwarii
+Akwariumów
+Akwarium
 1000
 Jakie zwyciëstwo nazywamy pyrrusowym?
 
-odniesione podstëpem
-caîkiem przypadkowe
-odniesione bez walki
-zbyt drogo okupione
+Odniesione podstëpem
+Caîkiem przypadkowe
+Odniesione bez walki
+Zbyt drogo okupione
 1
-Ile sylab ma wyraz "nauka"?
-
-1
-2
-3
-4
-10
 Który z tych wyrazów ma w poprawnej wymowie akcent
 na trzeciâ sylabë od koïca?
-telewizor
-samochodem
-koleûanka
-matematyka
+Telewizor
+Samochodem
+Koleûanka
+Matematyka
 1
 Jakie to zdanie zîoûone wspóîrzëdnie:
 "Przyszedîem, ale nikogo nie zastaîem"?
-îâczne
-rozîâczne
-przeciwstawne
-wynikowe
+Îâczne
+Rozîâczne
+Przeciwstawne
+Wynikowe
 10
 Który z tych wyrazów jest liczebnikiem zbiorowym?
 
-dwa
-dwoje
-drugi
-podwójny
+Dwa
+Dwoje
+Drugi
+Podwójny
 100
-Która forma bezokolicznika jest poprawna?
-
-wziâôê
-wziâúê
-wziâc
-wziâê
-1
 Co oznacza skrót "nb."?
 
-nawiasem mówiâc
-na bieûâco
-nie bardzo
-niniejszym
-1000
-W jakim trybie stoi czasownik "poszedîbym"?
-
-przypuszczajâcym
-oznajmujâcym
-rozkazujâcym
-bezokolicznikowym
-1000
-Jak nazywa sië czëôê zdania odpowiadajâca
-na pytania: jaki? który? czyj?
-przydawka
-dopeînienie
-okolicznik
-orzecznik
+Nawiasem mówiâc
+Na bieûâco
+Nie bardzo
+Niniejszym
 1000
 Kto jest autorem dramatu "Nie-Boska komedia"?
 
@@ -714,17 +672,10 @@ literackâ Nagrodë Nobla?
 10
 W którym mieôcie ukazaîo sië w 1834 roku
 pierwsze wydanie "Pana Tadeusza"?
-w Wilnie
-w Paryûu
-w Dreúnie
-w Lipsku
-100
-Jak naprawdë nazywaî sië Bolesîaw Prus?
-
-Aleksander Ôwiëtochowski
-Aleksander Gîowacki
-Józef Ignacy Kraszewski
-Stanisîaw Witkiewicz
+W Wilnie
+W Paryûu
+W Dreúnie
+W Lipsku
 100
 Jakie nazwisko nosiî od urodzenia pisarz
 Joseph Conrad?
@@ -803,13 +754,6 @@ Eliza Orzeszkowa
 Maria Kuncewiczowa
 Zofia Naîkowska
 1
-Jakie imië nosi Kmicic, bohater "Potopu"?
-
-Michaî
-Jan
-Andrzej
-Longin
-10
 Jak nazywa sië pilot, bohater cyklu opowiadaï
 Stanisîawa Lema?
 Pirx
@@ -866,19 +810,12 @@ Karol Szymanowski
 Witold Lutosîawski
 Henryk Mikoîaj Górecki
 100
-W jakiej miejscowoôci urodziî sië Fryderyk Chopin?
-
-Ûelazowa Wola
-Warszawa
-Duszniki-Zdrój
-Szafarnia
-1000
 W której ôwiâtyni spoczywa serce
 Fryderyka Chopina?
-koôcióî Ôwiëtego Krzyûa
-katedra na Wawelu
-bazylika Mariacka
-archikatedra ôw. Jana
+W koôciele ôw. Krzyûa
+W katedrze na Wawelu
+W bazylice Mariackiej
+W katedrze ôw. Jana
 1000
 Kto namalowaî obraz "Szaî uniesieï"?
 
@@ -889,10 +826,10 @@ Olga Boznaïska
 100
 W którym mieôcie moûna obejrzeê
 "Straû nocnâ" Rembrandta?
-w Hadze
-w Londynie
-w Paryûu
-w Amsterdamie
+W Hadze
+W Londynie
+W Paryûu
+W Amsterdamie
 1
 Kto namalowaî "Narodziny Wenus"?
 
@@ -938,10 +875,10 @@ Ile klawiszy ma standardowy wspóîczesny fortepian?
 10
 Który z tych instrumentów jest dëtym drewnianym?
 
-fagot
-puzon
-tuba
-waltornia
+Fagot
+Puzon
+Tuba
+Waltornia
 1000
 Kto skomponowaî "Bolero"?
 
@@ -952,10 +889,10 @@ Erik Satie
 1000
 W którym mieôcie znajduje sië Muzeum Prado?
 
-w Barcelonie
-w Lizbonie
-w Sewilli
-w Madrycie
+W Barcelonie
+W Lizbonie
+W Sewilli
+W Madrycie
 1
 Kto namalowaî "Panny z Awinionu"?
 
@@ -966,17 +903,17 @@ Pablo Picasso
 1
 Który polski taniec narodowy ma metrum
 dwudzielne (2/4)?
-polonez
-krakowiak
-mazur
-kujawiak
+Polonez
+Krakowiak
+Mazur
+Kujawiak
 100
 W którym mieôcie znajduje sië malowidîo
 "Ostatnia Wieczerza" Leonarda da Vinci?
-we Florencji
-w Mediolanie
-w Rzymie
-w Wenecji
+We Florencji
+W Mediolanie
+W Rzymie
+W Wenecji
 100
 Kto wyreûyserowaî film "Popióî i diament"?
 
@@ -992,19 +929,33 @@ Krzysztof Penderecki
 Zbigniew Preisner
 Jan A.P. Kaczmarek
 1000
+Kto wyreûyserowaî filmy "Sami swoi"
+i "Nie ma mocnych"?
+Sylwester Chëciïski
+Stanisîaw Bareja
+Marek Piwowski
+Tadeusz Chmielewski
+1000
+Która polska aktorka zrobiîa karierë w Hollywood
+w epoce kina niemego?
+Helena Modrzejewska
+Jadwiga Smosarska
+Kalina Jëdrusik
+Pola Negri
+1
 Który z tych stylów w architekturze europejskiej
 jest najstarszy?
-gotycki
-romaïski
-renesansowy
-barokowy
+Gotycki
+Romaïski
+Renesansowy
+Barokowy
 100
 Gdzie odbyîy sië pierwsze zimowe
 igrzyska olimpijskie (1924)?
-w Chamonix
-w Sankt Moritz
-w Lake Placid
-w Oslo
+W Chamonix
+W Sankt Moritz
+W Lake Placid
+W Oslo
 1000
 Na jakiej wysokoôci zawieszona jest obrëcz kosza
 w koszykówce?
@@ -1027,13 +978,6 @@ Ile punktów wynosi maksymalny brejk w snookerze
 150
 167
 100
-Ile pionków ma na poczâtku partii kaûdy gracz
-w warcabach stupolowych?
-12
-16
-20
-24
-10
 Kto w 1972 roku w Reykjaviku zdobyî tytuî
 szachowego mistrza ôwiata?
 Borys Spasski
@@ -1041,26 +985,19 @@ Anatolij Karpow
 Michaiî Tal
 Bobby Fischer
 1
-Ilu zawodników liczy druûyna na boisku
-w polo konnym?
-4
-5
-6
-7
-1000
 W której dyscyplinie ocenia sië lâdowanie
 telemarkiem?
-biathlon
-saneczkarstwo
-skoki narciarskie
-bobsleje
+W biathlonie
+W saneczkarstwie
+W skokach narciarskich
+W bobslejach
 10
 W której dyscyplinie wykonuje sië skok
 zwany axlem?
-îyûwiarstwo figurowe
-gimnastyka sportowa
-skoki do wody
-skoki narciarskie
+W îyûwiarstwie figurowym
+W gimnastyce sportowej
+W skokach do wody
+W skokach narciarskich
 1000
 Kto zdobyî pierwszy zîoty medal olimpijski
 dla Polski (Amsterdam 1928)?
@@ -1078,10 +1015,10 @@ chodziarz Robert Korzeniowski?
 10
 Jak po polsku nazywa sië w tenisie stan gema 40:40?
 
-równowaga
-przewaga
-tie-break
-remis
+Równowaga
+Przewaga
+Tie-break
+Remis
 1000
 Ile setów musi wygraê tenisista w mëskim finale
 turnieju wielkoszlemowego?
@@ -1090,19 +1027,12 @@ turnieju wielkoszlemowego?
 4
 5
 100
-Ilu zawodników druûyny broniâcej przebywa
-na boisku w baseballu?
-8
-9
-10
-11
-100
 Jak w golfie nazywa sië wynik doîka o jedno
 uderzenie lepszy od paru?
-eagle
-bogey
-albatros
-birdie
+Eagle
+Bogey
+Albatros
+Birdie
 1
 Na jakim dystansie rozgrywa sië olimpijski
 bieg z przeszkodami?
@@ -1113,17 +1043,17 @@ bieg z przeszkodami?
 10
 Jakâ konkurencjâ koïczy sië lekkoatletyczny
 dziesiëciobój?
-bieg na 400 m
-rzut oszczepem
-skok o tyczce
-bieg na 1500 m
+Biegiem na 400 m
+Rzutem oszczepem
+Skokiem o tyczce
+Biegiem na 1500 m
 1
 W którym païstwie rozegrano pierwsze mistrzostwa
 ôwiata w piîce noûnej (1930)?
-w Brazylii
-we Wîoszech
-we Francji
-w Urugwaju
+W Brazylii
+We Wîoszech
+We Francji
+W Urugwaju
 1
 Który kraj uwaûa sië za ojczyznë curlingu?
 
@@ -1132,6 +1062,13 @@ Szwecjë
 Norwegië
 Szkocjë
 1
+Jakâ wysokoôê ma bramka do piîki noûnej?
+
+2,00 m
+2,24 m
+2,44 m
+2,64 m
+10
 Z ilu czëôci (komór) skîada sië ûoîâdek krowy?
 
 2
@@ -1141,17 +1078,17 @@ Z ilu czëôci (komór) skîada sië ûoîâdek krowy?
 10
 Które zwierzë jest najciëûszym dziko ûyjâcym
 ssakiem lâdowym Europy?
-îoô
-ûubr
-niedúwiedú brunatny
-jeleï szlachetny
+Îoô
+Ûubr
+Niedúwiedú brunatny
+Jeleï szlachetny
 100
 Jak w gwarze îowieckiej nazywa sië samica jelenia?
 
-klëpa
-locha
-îania
-wadera
+Klëpa
+Locha
+Îania
+Wadera
 10
 Ile serc ma oômiornica?
 
@@ -1162,116 +1099,81 @@ Ile serc ma oômiornica?
 10
 Który ptak osiâga najwiëkszâ prëdkoôê
 w locie nurkowym?
-sokóî wëdrowny
-jerzyk
-orzeî przedni
-jastrzâb goîëbiarz
+Sokóî wëdrowny
+Jerzyk
+Orzeî przedni
+Jastrzâb goîëbiarz
 1000
 Jakim drzewem jest sîynny "Bartek" z Zagnaïska?
 
-lipâ
-dëbem
-bukiem
-cisem
+Lipâ
+Dëbem
+Bukiem
+Cisem
 100
 Z jakiej roôliny wytwarza sië tequilë?
 
-z kaktusa
-z agawy
-z juki
-z trzciny cukrowej
+Z kaktusa
+Z agawy
+Z juki
+Z trzciny cukrowej
 100
 Do jakiej rodziny roôlin naleûy wanilia?
 
-róûowate
-storczykowate
-bobowate
-wrzosowate
+Do róûowatych
+Do storczykowatych
+Do bobowatych
+Do wrzosowatych
 100
 Który z tych owoców jest w sensie botanicznym jagodâ?
 
-truskawka
-malina
-wiônia
-banan
+Truskawka
+Malina
+Wiônia
+Banan
 1
 Który ptak ma najwiëkszâ rozpiëtoôê skrzydeî?
 
-kondor wielki
-albatros wëdrowny
-orzeî przedni
-bielik
+Kondor wielki
+Albatros wëdrowny
+Orzeî przedni
+Bielik
 100
 Który z tych owadów przechodzi
 przeobraûenie niezupeîne?
-motyl
-biedronka
-pszczoîa
-konik polny
+Motyl
+Biedronka
+Pszczoîa
+Konik polny
 1
 Od jakiego dzikiego konia wywodzi sië konik polski?
 
-od tarpana
-od konia Przewalskiego
-od mustanga
-od konia arabskiego
+Od tarpana
+Od konia Przewalskiego
+Od mustanga
+Od konia arabskiego
 1000
-Który gatunek pingwina jest najwiëkszy?
-
-pingwin królewski
-pingwin Adeli
-pingwin magellaïski
-pingwin cesarski
-1
 Który z tych ptaków naleûy do rodziny krukowatych?
 
-dziëcioî
-kowalik
-gil
-sójka
+Dziëcioî
+Kowalik
+Gil
+Sójka
 1
 Która z tych roôlin jest owadoûerna?
 
-rosiczka
-rdest
-przytulia
-szczawik
-1000
-Z czego powstaî bursztyn?
-
-ze skamieniaîego koralu
-z popioîu wulkanicznego
-z muszli miëczaków
-ze skamieniaîej ûywicy
-1
-Które zwierzë ma najdîuûszâ ciâûë wôród ssaków?
-
-sîoï
-ûyrafa
-nosoroûec
-hipopotam
+Rosiczka
+Rdest
+Przytulia
+Szczawik
 1000
 Odmianâ jakiego mineraîu jest szmaragd?
 
-korundu
-kwarcu
-topazu
-berylu
+Korundu
+Kwarcu
+Topazu
+Berylu
 1
-Którego dnia obchodzimy Dzieï Zaduszny?
-
-1 listopada
-2 listopada
-3 listopada
-11 listopada
-100
-Ile sekund liczy doba?
-
-36 000
-84 600
-86 400
-864 000
-10
 Ile lat po ôlubie obchodzi sië rubinowe gody?
 
 30
@@ -1281,10 +1183,10 @@ Ile lat po ôlubie obchodzi sië rubinowe gody?
 10
 Ile w przybliûeniu waûy funt angielski?
 
-ok. 375 g
-ok. 400 g
-ok. 454 g
-ok. 500 g
+Ok. 375 g
+Ok. 400 g
+Ok. 454 g
+Ok. 500 g
 10
 Ile metrów liczy mila morska?
 
@@ -1302,18 +1204,32 @@ Ile sztuk liczy gros?
 1
 Z czego przede wszystkim przyrzâdza sië kutië?
 
-z pszenicy, maku i miodu
-z kaszy jaglanej i jabîek
-z ryûu i rodzynek
-z fasoli i grzybów
+Z pszenicy, maku i miodu
+Z kaszy jaglanej i jabîek
+Z ryûu i rodzynek
+Z fasoli i grzybów
 1000
 Z jakiego mleka wyrabia sië tradycyjny oscypek?
 
-z owczego
-z krowiego
-z koziego
-z bawolego
+Z owczego
+Z krowiego
+Z koziego
+Z bawolego
 1000
+Jak nazywa sië przemiana cukrów z aminokwasami,
+która rumieni pieczone miëso i skórkë chleba?
+Reakcja Maillarda
+Karmelizacja
+Fermentacja
+Denaturacja
+1000
+Do czego uûywa sië podpuszczki?
+
+Do warzenia piwa
+Do wyrobu serów
+Do kiszenia ogórków
+Do pieczenia chleba
+100
 Jakâ najwyûszâ temperaturë prania oznacza
 na metce symbol miski z dwiema kropkami?
 20 st. C
@@ -1321,19 +1237,145 @@ na metce symbol miski z dwiema kropkami?
 40 st. C
 60 st. C
 10
-Co oznacza skrót "p.o." przed nazwâ stanowiska?
-
-po odwoîaniu
-peînomocnik ogólny
-pierwszy oficer
-peîniâcy obowiâzki
-1
 Co oznacza skrót RSVP umieszczony na zaproszeniu?
 
-prosimy o odpowiedú
-strój wieczorowy
-wstëp wolny
-z osobâ towarzyszâcâ
+Prosimy o odpowiedú
+Strój wieczorowy
+Wstëp wolny
+Z osobâ towarzyszâcâ
+1000
+Które z tych païstw jako pierwsze
+przyjëîo euro?
+Sîowacja
+Sîowenia
+Estonia
+Litwa
+100
+W którym roku papieû Jan Paweî II
+zostaî ogîoszony ôwiëtym?
+2005
+2011
+2014
+2016
+10
+Które païstwo ogîosiîo niepodlegîoôê
+w 2008 roku?
+Czarnogóra
+Kosowo
+Sudan Poîudniowy
+Timor Wschodni
+100
+Który polski skoczek wygraî wszystkie cztery
+konkursy Turnieju Czterech Skoczni 2017/18?
+Adam Maîysz
+Dawid Kubacki
+Piotr Ûyîa
+Kamil Stoch
+1
+Która polska pisarka otrzymaîa
+literackâ Nagrodë Nobla za rok 2018?
+Wisîawa Szymborska
+Olga Tokarczuk
+Dorota Masîowska
+Hanna Krall
+100
+Kto w 1843 roku opisaî algorytm dla maszyny
+analitycznej Charlesa Babbage'a?
+Ada Lovelace
+Grace Hopper
+Hedy Lamarr
+Mary Shelley
+1000
+Kto zaproponowaî w 1989 roku w CERN
+sieê WWW?
+Bill Gates
+Linus Torvalds
+Steve Jobs
+Tim Berners-Lee
+1
+Ile wynosi w systemie dziesiëtnym liczba
+zapisana w systemie dwójkowym jako 11111111?
+127
+255
+256
+1024
+100
+Metodâ którego Polaka hoduje sië monokrysztaîy
+krzemu do ukîadów scalonych?
+Ignacego Îukasiewicza
+Jana Czochralskiego
+Karola Olszewskiego
+Zygmunta Wróblewskiego
+100
+Kto napisaî dzieîo "Bogactwo narodów" (1776)?
+
+Adam Smith
+David Ricardo
+John Maynard Keynes
+Karol Marks
+1000
+Jak nazywa sië prawo, wedîug którego pieniâdz
+gorszy wypiera z obiegu pieniâdz lepszy?
+Prawo Saya
+Prawo Engla
+Prawo popytu
+Prawo Kopernika-Greshama
+1
+W którym roku upadî bank Lehman Brothers,
+co pogîëbiîo ôwiatowy kryzys finansowy?
+2001
+2006
+2008
+2011
+10
+Jak nazywa sië rynek, na którym jest
+tylko jeden nabywca?
+Monopol
+Monopson
+Oligopol
+Duopol
+100
+Który bóg sîowiaïski wîadaî piorunami?
+
+Perun
+Weles
+Swaroûyc
+Ôwiëtowit
+1000
+Który bóg egipski byî przedstawiany
+z gîowâ szakala?
+Horus
+Ra
+Thot
+Anubis
+1
+Z jakim zespoîem kojarzony jest
+Kazik Staszewski?
+Z Kultem
+Z T.Love
+Z Republikâ
+Z Lady Pank
+1000
+Który wokalista zespoîu Dûem zmarî w 1994 roku?
+
+Tadeusz Nalepa
+Grzegorz Ciechowski
+Ryszard Riedel
+Zbigniew Hoîdys
+10
+Który zespóî nagraî w 1973 roku album
+"The Dark Side of the Moon"?
+Led Zeppelin
+Genesis
+Deep Purple
+Pink Floyd
+1
+Z jakiego kraju pochodzi zespóî a-ha?
+
+Z Norwegii
+Ze Szwecji
+Z Danii
+Z Finlandii
 1000
 Ile kart liczy talia do gry w tysiâca?
 
@@ -1342,31 +1384,10 @@ Ile kart liczy talia do gry w tysiâca?
 36
 52
 1000
-Ile wynosi suma oczek na wszystkich ôcianach
-zwykîej szeôciennej kostki do gry?
-18
-21
-24
-36
-100
-Ile wynosi suma wszystkich liczb na kole ruletki
-(od 0 do 36)?
-600
-630
-666
-703
-10
 Który z tych lat NIE byî rokiem przestëpnym?
 
 1896
 1900
 2000
 2004
-100
-Jaki znak zodiaku ma osoba urodzona 1 stycznia?
-
-Strzelec
-Kozioroûec
-Wodnik
-Ryby
 100

@@ -19,13 +19,6 @@ Wîadysîaw Jagieîîo
 Kazimierz Jagielloïczyk
 Jan Olbracht
 1000
-Kto dowodziî armiâ tureckâ pod Wiedniem w 1683 roku?
-
-Sulejman Wspaniaîy
-Mehmed II Zdobywca
-Ibrahim Pasza
-Kara Mustafa
-1
 Który król zaîoûyî w 1364 roku Akademië Krakowskâ?
 
 Wîadysîaw Jagieîîo
@@ -152,6 +145,13 @@ Stanisîaw Wojciechowski
 Ignacy Moôcicki
 Józef Piîsudski
 1000
+Na której wyspie zmarî w 1821 roku
+Napoleon Bonaparte?
+Na Elbie
+Na Ôwiëtej Helenie
+Na Korsyce
+Na Malcie
+100
 Nad jakâ rzekâ leûy Paryû?
 
 Nad Loarâ
@@ -187,8 +187,8 @@ Mesyïska
 Gibraltarska
 Kerczeïska
 10
-Na stokach której góry majâ úródîa
-potoki dajâce poczâtek Wiôle?
+Która góra w Beskidach ma na stokach
+úródîa Wisîy?
 Barania Góra
 Babia Góra
 Skrzyczne
@@ -308,9 +308,9 @@ Tyrreïskie
 10
 Jak nazywa sië najwiëksze jezioro Afryki?
 
-Tanganika
-Malawi
-Czad
+Jezioro Tanganika
+Jezioro Malawi
+Jezioro Czad
 Jezioro Wiktorii
 1
 Jakie pH ma roztwór obojëtny?
@@ -467,19 +467,26 @@ Paskal
 Wat
 Niuton
 1
-Ile komór ma serce czîowieka?
-
+Ile komór, nie liczâc przedsionków,
+ma serce czîowieka?
 1
 2
 3
 4
 100
+Ile stopni Celsjusza wynosi zero bezwzglëdne?
+
+-459,67
+-273,15
+-263,15
+-237,15
+100
 Jak brzmi dopeîniacz liczby mnogiej sîowa "rëka"?
 
-rëk
-rëków
-râków
-râk
+Rëk
+Rëków
+Râków
+Râk
 1
 Jak nazywa sië zmienna czëôê wyrazu na jego koïcu,
 np. -ami w "kotami"?
@@ -488,12 +495,12 @@ Przedrostek
 Temat
 Koïcówka
 1
-Jak poprawnie zapisaê imiesîów przysîówkowy
-z przeczeniem?
-niewiedzâc
-nie-wiedzâc
-niewiedzac
-nie wiedzâc
+Jak poprawnie zapisaê "nie" ze sîowem "wiedzâc"?
+
+Niewiedzâc
+Nie-wiedzâc
+Niewiedzac
+Nie wiedzâc
 1
 Jak nazywa sië przestarzaîy wyraz,
 np. "azali" albo "jeno"?
@@ -511,10 +518,10 @@ Czyta
 1000
 Na jakie pytania odpowiada narzëdnik?
 
-z kim? z czym?
-kogo? czego?
-komu? czemu?
-o kim? o czym?
+Z kim? Z czym?
+Kogo? Czego?
+Komu? Czemu?
+O kim? O czym?
 1000
 W jakim czasie jest forma "bëdë pisaî"?
 
@@ -526,9 +533,9 @@ W zaprzeszîym
 Co oznacza wyraûenie "piëta achillesowa"?
 
 Sîaby punkt
-Wielka siîa
+Wielkâ siîë
 Ukryty talent
-Trudna decyzja
+Trudnâ decyzjë
 1000
 Jak nazywa sië wyraz naôladujâcy dúwiëk,
 np. "kukuryku" albo "bëc"?
@@ -595,10 +602,10 @@ Pojedyncze nierozwiniëte
 1000
 Który wyraz zapisano poprawnie?
 
-chrzâszcz
-hrzâszcz
-chûâszcz
-chrzëszcz
+Chrzâszcz
+Hrzâszcz
+Chûâszcz
+Chrzëszcz
 1000
 Jakâ czëôciâ mowy jest wyraz "oni"?
 
@@ -609,18 +616,25 @@ Zaimkiem
 1
 Co oznacza wyraûenie "syzyfowa praca"?
 
-Praca dobrze pîatna
-Praca zespoîowa
+Dobrze pîatnâ pracë
+Pracë zespoîowâ
 Daremny wysiîek
-Praca nocâ
+Pracë w nocy
 10
 Jak poprawnie zapisaê sîowo znaczâce "rzeczywiôcie"?
 
-naprawdë
-na prawdë
-naprawde
-na prawde
+Naprawdë
+Na prawdë
+Naprawde
+Na prawde
 1000
+Która forma bezokolicznika jest poprawna?
+
+Wziâôê
+Wziâúê
+Wziâc
+Wziâê
+1
 Kto jest autorem powieôci "Dûuma"?
 
 Albert Camus
@@ -628,13 +642,6 @@ Jean-Paul Sartre
 Franz Kafka
 Ernest Hemingway
 1000
-W jakim mieôcie rozgrywa sië akcja "Ulissesa"
-Jamesa Joyce'a?
-W Londynie
-W Belfaôcie
-W Liverpoolu
-W Dublinie
-1
 Kto jest autorem dramatu "Faust"?
 
 Johann W. Goethe
@@ -770,11 +777,25 @@ Kirke
 100
 W którym stuleciu ûyî i tworzyî Jan Kochanowski?
 
-XIV
-XV
-XVI
-XVII
+W XIV wieku
+W XV wieku
+W XVI wieku
+W XVII wieku
 10
+Jakie imië nosi Kmicic, bohater "Potopu"?
+
+Michaî
+Jan
+Andrzej
+Longin
+10
+Jak naprawdë nazywaî sië Bolesîaw Prus?
+
+Aleksander Ôwiëtochowski
+Aleksander Gîowacki
+Józef Ignacy Kraszewski
+Stanisîaw Witkiewicz
+100
 Kto wyreûyserowaî film "Psychoza" z 1960 roku?
 
 Stanley Kubrick
@@ -812,10 +833,10 @@ Na skrzypcach
 1
 Co ile lat odbywa sië Konkurs Chopinowski
 w Warszawie?
-2
-3
-4
-5
+Co 2 lata
+Co 3 lata
+Co 4 lata
+Co 5 lat
 1
 Kto wyrzeúbiî sîynnego "Myôliciela"?
 
@@ -824,13 +845,6 @@ Gian Lorenzo Bernini
 Auguste Rodin
 Antonio Canova
 10
-Która polska aktorka zrobiîa karierë w Hollywood
-w epoce kina niemego?
-Helena Modrzejewska
-Jadwiga Smosarska
-Kalina Jëdrusik
-Pola Negri
-1
 Z okazji jakiego wydarzenia zbudowano w 1889 roku
 wieûë Eiffla?
 Wystawy ôwiatowej
@@ -852,13 +866,6 @@ Richard Wagner
 Wolfgang Amadeus Mozart
 Gioacchino Rossini
 10
-Kto byî wokalistâ zespoîu Queen?
-
-Mick Jagger
-David Bowie
-Elton John
-Freddie Mercury
-1
 Kto namalowaî "Dziewczynë z perîâ"?
 
 Jan Vermeer
@@ -894,6 +901,13 @@ Czîowiek z marmuru
 Ziemia obiecana
 Kanaî
 1000
+Kto wyreûyserowaî film "Pianista" (2002)?
+
+Andrzej Wajda
+Agnieszka Holland
+Krzysztof Zanussi
+Roman Polaïski
+1
 Który zespóî wydaî album "Abbey Road"?
 
 The Rolling Stones
@@ -929,13 +943,6 @@ Ennio Morricone
 Howard Shore
 John Williams
 1
-Ile punktów dostaje druûyna za zwyciëstwo
-w meczu piîkarskiej ligi?
-1
-2
-3
-4
-10
 Ile metrów ma jedno okrâûenie standardowej
 bieûni lekkoatletycznej?
 300 m
@@ -950,48 +957,6 @@ Z Chin
 Z Korei
 Z Tajlandii
 10
-Ile trwa jedna tercja meczu hokeja na lodzie?
-
-15 minut
-20 minut
-25 minut
-30 minut
-100
-Z jakiego kraju pochodzâ zapasy sumo?
-
-Z Chin
-Z Korei
-Z Japonii
-Z Mongolii
-10
-Jaki jest najwyûszy moûliwy wynik
-trzech rzutek w darcie?
-150
-160
-180
-200
-10
-Ile trwa jedna kwarta meczu koszykówki
-wedîug przepisów FIBA?
-8 minut
-10 minut
-12 minut
-15 minut
-100
-Ilu zawodników jednej druûyny gra na boisku
-w rugby union?
-11
-13
-15
-17
-10
-Ile pionków ma kaûdy gracz na poczâtku
-partii szachów?
-6
-8
-10
-16
-100
 W jakiej dyscyplinie rywalizuje sië
 o Puchar Stanleya?
 W koszykówce
@@ -1034,13 +999,6 @@ Motylkowy
 Grzbietowy
 Klasyczny
 1000
-Jakâ wysokoôê ma bramka do piîki noûnej?
-
-2,00 m
-2,24 m
-2,44 m
-2,64 m
-10
 Jak nazywa sië siatkarz specjalizujâcy sië
 w przyjëciu i obronie, w koszulce innego koloru?
 Libero
@@ -1062,19 +1020,12 @@ W Londynie
 W Atenach
 W Olimpii
 10
-Ile minut trwa runda w boksie zawodowym?
+Ile minut trwa runda w zawodowym boksie mëûczyzn?
 
 2
 3
 4
 5
-100
-W której miejscowoôci odbywa sië noworoczny konkurs
-Turnieju Czterech Skoczni?
-Oberstdorf
-Garmisch-Partenkirchen
-Innsbruck
-Bischofshofen
 100
 Jakie zwierzë jest najwiëkszym gryzoniem ôwiata?
 
@@ -1083,13 +1034,6 @@ Kapibara
 Jeûozwierz
 Nutria
 100
-Jak nazywa sië samiec indyka?
-
-Kogut
-Gâsior
-Kaczor
-Indor
-1
 Jaki owad przenosi zarodúce malarii?
 
 Komar
@@ -1110,20 +1054,6 @@ Panda
 Koala
 Leniwiec
 Pancernik
-100
-Jak nazywa sië samica dzika?
-
-Îania
-Klëpa
-Wadera
-Locha
-1
-Które z tych zwierzât nie jest owadem?
-
-Mrówka
-Pajâk
-Waûka
-Pszczoîa
 100
 Która z tych ryb wëdruje z morza do rzek na tarîo?
 
@@ -1188,40 +1118,26 @@ Kret
 Borsuk
 Bóbr
 1
-Jak nazywa sië mîode sarny?
-
-Cielë
-Warchlak
-Koúlë
-Jagnië
-10
-Jak nazywa sië samiec pszczoîy miodnej?
-
-Bâk
-Czerw
-Szerszeï
-Truteï
-1
-Do jakiego gatunku naleûy najwyûsze
+Który gatunek ma najwyûsze
 ûyjâce drzewo ôwiata?
 Eukaliptus królewski
 Sekwoja wieczniezielona
 Baobab afrykaïski
 Daglezja zielona
 100
-Z kory jakiego drzewa wytwarza sië korek?
+Z czego wytwarza sië naturalny korek do butelek?
 
-Dëbu korkowego
-Brzozy
-Cedru
-Platana
+Z kory dëbu
+Z kory brzozy
+Z kory sosny
+Z drewna balsy
 1000
-Z jakiego drzewa pozyskuje sië kauczuk naturalny?
-
-Z baobabu
-Z palmy kokosowej
-Z eukaliptusa
-Z kauczukowca
+Jak nazywa sië mleczny sok drzew,
+z którego otrzymuje sië kauczuk naturalny?
+Ûywica
+Szelak
+Melasa
+Lateks
 1
 Jak nazywa sië zupa na zakwasie z mâki ûytniej?
 
@@ -1244,14 +1160,7 @@ Ilu senatorów liczy Senat RP?
 150
 200
 100
-Kiedy obchodzone jest Ôwiëto Trzech Króli?
-
-6 stycznia
-1 stycznia
-2 lutego
-24 grudnia
-1000
-Co oznacza okreôlenie "al dente" o makaronie?
+Jaki jest makaron ugotowany "al dente"?
 
 Rozgotowany
 Podany na zimno
@@ -1307,6 +1216,20 @@ Tîusty czwartek
 Wielki Czwartek
 Niedziela Palmowa
 1000
+Którego dnia obchodzimy Dzieï Zaduszny?
+
+1 listopada
+2 listopada
+3 listopada
+11 listopada
+100
+Kto w mitologii greckiej wykradî bogom ogieï
+i daî go ludziom?
+Herakles
+Syzyf
+Dedal
+Prometeusz
+1
 Z ilu cyfr skîada sië numer PESEL?
 
 9
@@ -1321,20 +1244,41 @@ Z Hiszpanii
 Z Portugalii
 Z Meksyku
 100
-Ile centymetrów ma cal?
-
-2,24
-2,54
-2,84
-3,14
-100
-Który wîadca widnieje na banknocie 100 zî?
-
+Jaki gaz wytwarzany przez droûdûe
+spulchnia ciasto?
+Tlen
+Wodór
+Azot
+Dwutlenek wëgla
+1
+Jaki kwas powstaje przy kiszeniu ogórków
+i kapusty?
+Szczawiowy
+Octowy
+Cytrynowy
+Mlekowy
+1
+Który wîadca widnieje na banknocie 100 zî
+wprowadzonym do obiegu w 1995 roku?
 Kazimierz Wielki
 Zygmunt Stary
 Wîadysîaw Jagieîîo
 Bolesîaw Chrobry
 10
+Jak nazywa sië ogólny wzrost cen w gospodarce?
+
+Inflacja
+Deflacja
+Recesja
+Dewaluacja
+1000
+Jak nazywa sië bank centralny Polski?
+
+PKO Bank Polski
+Narodowy Bank Polski
+Bank Handlowy
+Bank Pekao
+100
 Ile lat trwa kadencja prezydenta RP?
 
 4
@@ -1342,8 +1286,8 @@ Ile lat trwa kadencja prezydenta RP?
 6
 7
 100
-Jak nazywa sië koszyczek z pokarmami ôwiëconymi
-w Wielkâ Sobotë?
+Jak nazywa sië koszyczek z pokarmami
+niesiony do koôcioîa w Wielkâ Sobotë?
 Rëkawka
 Pisanka
 Emaus
@@ -1356,6 +1300,83 @@ Ile lat trwa kadencja Sejmu RP?
 5
 6
 100
+Ile sekund liczy doba?
+
+36 000
+84 600
+86 400
+864 000
+10
+Kto zostaî wybrany na papieûa w 2005 roku?
+
+Franciszek
+Jan XXIII
+Benedykt XVI
+Paweî VI
+10
+W którym roku trzësienie ziemi i tsunami
+uszkodziîy elektrownië jâdrowâ Fukushima?
+1986
+2001
+2011
+2016
+10
+Ile bitów ma jeden bajt?
+
+2
+4
+8
+16
+10
+Kto okoîo 1450 roku zaczâî w Moguncji
+drukowaê ruchomâ czcionkâ?
+William Caxton
+Aldus Manutius
+Albrecht Dürer
+Jan Gutenberg
+1
+Którâ firmë zaîoûyli w 1976 roku
+Steve Jobs i Steve Wozniak?
+Microsoft
+Apple
+IBM
+Intel
+100
+Kto byî wokalistâ i gitarzystâ zespoîu Nirvana?
+
+Kurt Cobain
+Eddie Vedder
+Chris Cornell
+Layne Staley
+1000
+Która piosenkarka ôpiewaîa w zespole Maanam?
+
+Beata Kozidrak
+Maîgorzata Ostrowska
+Kora Jackowska
+Edyta Bartosiewicz
+10
+Z jakiego miasta pochodzi zespóî U2?
+
+Z Belfastu
+Z Londynu
+Z Dublina
+Z Glasgow
+10
+Jaki znak zodiaku ma osoba urodzona 1 stycznia?
+
+Strzelec
+Kozioroûec
+Wodnik
+Ryby
+100
+Jak rozwinâê skrót "p.o." przed nazwâ stanowiska?
+
+Po odwoîaniu
+Peînomocnik ogólny
+Pierwszy oficer
+Peîniâcy obowiâzki
+1
 Jak nazywa sië kukîa topiona na powitanie wiosny?
 
 Rusaîka
@@ -1363,7 +1384,7 @@ Poîudnica
 Kikimora
 Marzanna
 1
-Ile lat musi co najmniej mieê kandydat
+Ile lat co najmniej musi mieê kandydat
 na prezydenta RP?
 21
 30
