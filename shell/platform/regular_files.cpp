@@ -17,14 +17,14 @@ bool IsRegular(int descriptor) {
 }  // namespace
 
 int OpenRegularFile(const std::filesystem::path& path, int flags) {
-  // Without O_NONBLOCK, opening a pipe would wait for a writer for ever.
+  // Without O_NONBLOCK, opening a pipe would wait for a writer for ever; on
+  // the regular files that stay open it changes nothing.
   const int descriptor = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
   if (descriptor < 0) return -1;
   if (!IsRegular(descriptor)) {
     close(descriptor);
     return -1;
   }
-  fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
   return descriptor;
 }
 
