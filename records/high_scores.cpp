@@ -36,14 +36,26 @@ void LoadHighScores() {
   ReadHighScoreText(text, HighScoreTable);
 }
 
-void SaveHighScores() {
-  BPTR file = Open(kNewFile, MODE_NEWFILE);
+namespace {
+
+// The drawer of a shared install may refuse new files while the table's own
+// file takes writes: the file is then rewritten where it stands.
+void SaveInPlace(const std::string& text) {
+  BPTR file = Open(kFile, MODE_READWRITE);
   if (file == nullptr) return;
+  if (Write(file, text.data(), LONG(text.size())) == LONG(text.size())) SetFileSize(file, 0, OFFSET_CURRENT);
+  Close(file);
+}
+
+}  // namespace
+
+void SaveHighScores() {
   const std::string text = HighScoreText(HighScoreTable);
-  const bool written = Write(file, text.data(), LONG(text.size())) == LONG(text.size());
-  if (Close(file) && written) {
-    Rename(kNewFile, kFile);
-  } else {
-    DeleteFile(kNewFile);
+  BPTR file = Open(kNewFile, MODE_NEWFILE);
+  if (file == nullptr) {
+    SaveInPlace(text);
+    return;
   }
+  const bool written = Write(file, text.data(), LONG(text.size())) == LONG(text.size());
+  if (!Close(file) || !written || !Rename(kNewFile, kFile)) DeleteFile(kNewFile);
 }

@@ -24,7 +24,8 @@ HighScoreTableData InitialHighScoreTable();
 // the table as it is.
 void LoadHighScores();
 // The table into PROGDIR:higscore.dat. The new file is written beside the
-// old one and renamed over it, so a failed save keeps the old table.
+// old one and renamed over it, so a failed save keeps the old table; when
+// no file can be made beside it, the file is rewritten in place.
 void SaveHighScores();
 
 // The file's text read into a table, and a table as the file's text.

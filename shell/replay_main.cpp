@@ -13,6 +13,7 @@
 
 #include "shell/platform/host/clock.h"
 #include "shell/platform/host/headless_host.h"
+#include "shell/platform/host/replay_run.h"
 #include "shell/program.h"
 
 namespace {
@@ -73,11 +74,10 @@ int main(int argc, char** argv) {
   if (const auto* error = std::get_if<std::string>(&parsed)) return Usage(scriptPath.string() + ": " + *error);
 
   host::HeadlessHost headless(options, std::move(std::get<host::Script>(parsed)));
-  host::Use(&headless);
-  try {
-    return RunDrabina();
-  } catch (const host::ScriptExhausted&) {
+  const host::ReplayEnd end = host::RunReplay(headless, RunDrabina);
+  if (end.scriptRanOut) {
     std::cerr << "drabina-replay: the script ran out while the program waited for input\n";
     return kScriptRanOut;
   }
+  return end.returnCode;
 }

@@ -27,6 +27,7 @@ BOOL Close(BPTR file);
 LONG Read(BPTR file, APTR buffer, LONG length);
 LONG Write(BPTR file, const void* buffer, LONG length);
 LONG Seek(BPTR file, LONG position, LONG mode);
+LONG SetFileSize(BPTR file, LONG position, LONG mode);
 BOOL Rename(CONST_STRPTR oldName, CONST_STRPTR newName);
 BOOL DeleteFile(CONST_STRPTR name);
 

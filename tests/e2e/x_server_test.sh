@@ -69,6 +69,7 @@ xdotool key BackSpace
 xdotool type --delay 50 a
 xdotool key ctrl+b
 xdotool type --delay 50 ola
+xdotool key alt+b super+b  # no letter: the platform's keymap gives another character
 shot name
 same name
 xdotool key Return

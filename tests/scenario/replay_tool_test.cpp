@@ -1,5 +1,13 @@
 // drabina-replay as a command: its exit status tells how the run ended.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "records/high_scores.h"
+#include "shell/platform/host/replay_run.h"
+#include "shell/platform/registry.h"
+#include "shell/program.h"
 
 #include "tests/support/program_run.h"
 
@@ -34,5 +42,75 @@ TEST(ReplayTool, ExitStatusTellsHowTheRunEnded) {
     } else {
       EXPECT_NE(run.output.find(c.output), std::string::npos) << run.output;
     }
+  }
+}
+
+TEST(ReplayTool, ADrawerThatTakesNoNewFilesHasItsTableRewrittenInPlace) {
+  // The run must really lack the right to make files in the drawer; root
+  // has it everywhere, so as root the run gives root up.
+  std::string as;
+  if (geteuid() == 0) {
+    if (RunTool("command -v setpriv >/dev/null 2>&1").status != 0) {
+      GTEST_SKIP() << "running as root without setpriv (util-linux): no way to run without the right to write";
+    }
+    as = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
+  }
+  TestDrawer drawer;
+  drawer.WithAll();
+  drawer.Write("close.replay", "tick\nclose\n");
+  // The old file runs on past its twenty lines: a rewrite in place must cut it.
+  const std::string twenty = "PIERWSZY\n12\nDRUGI\n9\n";
+  HighScoreTableData table = InitialHighScoreTable();
+  ReadHighScoreText(twenty, table);
+  const std::string saved = HighScoreText(table);
+  const std::string old = saved + "PONAD\n3\n";
+  struct Case {
+    const char* what;
+    std::filesystem::perms filePerms;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"table file writable", std::filesystem::perms(0666), saved},
+      {"table file read-only too", std::filesystem::perms(0444), old},
+  };
+  const auto drawerPath = drawer.Path();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    drawer.Write("higscore.dat", old);
+    std::filesystem::permissions(drawerPath / "higscore.dat", c.filePerms);
+    std::filesystem::permissions(drawerPath, std::filesystem::perms(0555));
+    const ToolRun probe = RunTool(as + "touch '" + (drawerPath / "probe").string() + "' 2>/dev/null");
+    const ToolRun run = RunTool(as + "'" + DRABINA_REPLAY + "' --progdir '" + drawerPath.string() + "' '" +
+                                (drawerPath / "close.replay").string() + "' 2>&1");
+    std::filesystem::permissions(drawerPath, std::filesystem::perms(0755));
+    ASSERT_NE(probe.status, 0) << "the run could still make files in the drawer: the case would prove nothing";
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(drawer.Read("higscore.dat"), c.expected);
+    EXPECT_FALSE(drawer.Has("higscore.dat.new"));
+  }
+}
+
+TEST(ReplayTool, AReplayReleasesEverythingWhereverItsScriptStops) {
+  TestDrawer drawer;
+  drawer.WithAll();
+  struct Case {
+    const char* where;
+    std::string script;
+  };
+  const Case cases[] = {
+      {"main menu", "tick\nmove 300 160\n"},
+      {"name entry", "tick\nclick 300 160\nkey 97\n"},
+      {"best results", "tick\nclick 300 290\n"},
+      {"game", "tick\nclick 300 160\nkey 13\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    auto parsed = host::ParseScript(c.script);
+    ASSERT_TRUE(std::holds_alternative<host::Script>(parsed));
+    host::HeadlessHost headless({drawer.Path()}, std::move(std::get<host::Script>(parsed)));
+    const host::ReplayEnd end = host::RunReplay(headless, RunDrabina);
+    EXPECT_TRUE(end.scriptRanOut);
+    EXPECT_EQ(platform::Live(), platform::LiveCounts{});
   }
 }

@@ -1,5 +1,8 @@
 // The file calls the question bank and the high score file rely on.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "shell/platform/dos.h"
 #include "shell/platform/host/headless_host.h"
@@ -49,4 +52,103 @@ TEST_F(DosFiles, NamesResolveInTheDrawerOnly) {
   EXPECT_EQ(Close(written), TRUE);
   EXPECT_EQ(drawer_.Read("new.txt"), "abc");
   EXPECT_EQ(Close(nullptr), FALSE);
+}
+
+namespace {
+
+enum class Stand { Folder, Pipe };
+
+void Plant(const std::filesystem::path& path, Stand what) {
+  if (what == Stand::Folder) std::filesystem::create_directory(path);
+  if (what == Stand::Pipe) {
+    ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+  }
+}
+
+}  // namespace
+
+TEST_F(DosFiles, OnlyRegularFilesOpenAndNothingElseBlocks) {
+  // A pipe would block an ordinary open for ever, waiting for a writer.
+  struct Case {
+    const char* what;
+    Stand stand;
+    LONG mode;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"folder, reading", Stand::Folder, MODE_OLDFILE, false},
+      {"folder, read-write", Stand::Folder, MODE_READWRITE, false},
+      {"folder, new file", Stand::Folder, MODE_NEWFILE, false},
+      {"pipe, reading", Stand::Pipe, MODE_OLDFILE, false},
+      {"pipe, read-write", Stand::Pipe, MODE_READWRITE, false},
+      {"pipe, new file", Stand::Pipe, MODE_NEWFILE, true},  // a fresh file replaces it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto path = drawer_.Path() / "thing";
+    std::filesystem::remove(path);
+    Plant(path, c.stand);
+    BPTR file = Open("PROGDIR:thing", c.mode);
+    EXPECT_EQ(file != nullptr, c.opens);
+    if (file == nullptr) continue;
+    EXPECT_EQ(Write(file, "x", 1), 1);
+    EXPECT_EQ(Close(file), TRUE);
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
+  }
+}
+
+TEST_F(DosFiles, ANewFileNeverWritesThroughALinkAtItsName) {
+  struct Case {
+    const char* what;
+    void (*link)(const std::filesystem::path& target, const std::filesystem::path& name);
+  };
+  const Case cases[] = {
+      {"symbolic link", [](const auto& target, const auto& name) { std::filesystem::create_symlink(target, name); }},
+      {"hard link", [](const auto& target, const auto& name) { std::filesystem::create_hard_link(target, name); }},
+      {"link to nowhere", [](const auto&, const auto& name) { std::filesystem::create_symlink("nowhere", name); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(drawer_.Path() / "new.txt");
+    std::filesystem::remove(drawer_.Path() / "nowhere");
+    drawer_.Write("victim.txt", "not yours");
+    c.link(drawer_.Path() / "victim.txt", drawer_.Path() / "new.txt");
+    BPTR file = Open("PROGDIR:new.txt", MODE_NEWFILE);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Write(file, "mine", 4), 4);
+    EXPECT_EQ(Close(file), TRUE);
+    EXPECT_EQ(drawer_.Read("victim.txt"), "not yours");
+    EXPECT_FALSE(drawer_.Has("nowhere"));
+    EXPECT_FALSE(std::filesystem::is_symlink(drawer_.Path() / "new.txt"));
+    EXPECT_EQ(drawer_.Read("new.txt"), "mine");
+  }
+}
+
+TEST_F(DosFiles, PositionsBeyondALongAreSeekErrors) {
+  // Sparse files: no disk space, only the size. Cut to 32 bits, 3 GB would
+  // read as a negative size and 5 GiB as 1 GiB.
+  for (const std::uintmax_t size : {std::uintmax_t(3'000'000'000), std::uintmax_t(5) << 30}) {
+    SCOPED_TRACE(size);
+    drawer_.Write("huge.apl", "");
+    std::filesystem::resize_file(drawer_.Path() / "huge.apl", size);
+    BPTR file = Open("PROGDIR:huge.apl", MODE_OLDFILE);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Seek(file, 0, OFFSET_END), 0);          // to the end, from 0
+    EXPECT_EQ(Seek(file, 0, OFFSET_BEGINNING), -1);   // the size does not fit
+    EXPECT_EQ(Seek(file, 0, OFFSET_CURRENT), -1);     // nor does where it stays
+    EXPECT_EQ(Close(file), TRUE);
+  }
+}
+
+TEST_F(DosFiles, SetFileSizeCutsWhatARewriteLeftBehind) {
+  drawer_.Write("table.txt", "0123456789");
+  BPTR file = Open("PROGDIR:table.txt", MODE_READWRITE);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(Write(file, "abc", 3), 3);
+  EXPECT_EQ(SetFileSize(file, 0, OFFSET_CURRENT), 3);
+  EXPECT_EQ(Seek(file, 0, OFFSET_CURRENT), 3);
+  EXPECT_EQ(SetFileSize(file, 1, OFFSET_BEGINNING), 1);
+  EXPECT_EQ(SetFileSize(file, -2, OFFSET_BEGINNING), -1);
+  EXPECT_EQ(Close(file), TRUE);
+  EXPECT_EQ(drawer_.Read("table.txt"), "a");
 }

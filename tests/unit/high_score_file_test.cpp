@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "records/high_scores.h"
 #include "shell/platform/host/headless_host.h"
@@ -40,10 +42,49 @@ TEST_F(HighScoreFile, SaveReplacesTheFileWhole) {
   EXPECT_EQ(host_.Traced().back(), "Rename PROGDIR:higscore.dat.new PROGDIR:higscore.dat");
 }
 
-TEST_F(HighScoreFile, ASaveThatCannotWriteKeepsTheOldFile) {
-  drawer_.Write("higscore.dat", "KEEP ME\n12\n");
-  std::filesystem::create_directory(drawer_.Path() / "higscore.dat.new");  // the new file can't be made
+TEST_F(HighScoreFile, TheSavesCornersKeepEveryoneElsesFilesAndLeaveNoNewFileBehind) {
+  namespace fs = std::filesystem;
   HighScoreTable.scores[0] = 1;
-  SaveHighScores();
-  EXPECT_EQ(drawer_.Read("higscore.dat"), "KEEP ME\n12\n");
+  const std::string table = HighScoreText(HighScoreTable);
+  const std::string longer = table + "LEFT OVER\n7\n";
+  struct Case {
+    const char* what;
+    void (*plant)(const fs::path& drawer);
+    std::string saved;  // what higscore.dat holds afterwards; empty: it is a folder
+  };
+  const Case cases[] = {
+      {"stale new file", [](const fs::path& d) { std::ofstream(d / "higscore.dat.new") << "HALF"; }, table},
+      {"symbolic link at the new file's name",
+       [](const fs::path& d) { fs::create_symlink(d / "victim.txt", d / "higscore.dat.new"); }, table},
+      {"hard link at the new file's name",
+       [](const fs::path& d) { fs::create_hard_link(d / "victim.txt", d / "higscore.dat.new"); }, table},
+      // No file can be made beside it: the file is rewritten in place, and
+      // what the longer old file had beyond the table is cut off.
+      {"folder at the new file's name", [](const fs::path& d) { fs::create_directory(d / "higscore.dat.new"); }, table},
+      // The rename fails; the new file must not stay behind.
+      {"folder at the file's name",
+       [](const fs::path& d) {
+         fs::remove(d / "higscore.dat");
+         fs::create_directory(d / "higscore.dat");
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* name : {"higscore.dat", "higscore.dat.new"}) fs::remove(drawer_.Path() / name);
+    drawer_.Write("higscore.dat", longer);
+    drawer_.Write("victim.txt", "not the table's");
+    c.plant(drawer_.Path());
+    SaveHighScores();
+    if (c.saved.empty()) {
+      EXPECT_TRUE(fs::is_directory(drawer_.Path() / "higscore.dat"));
+    } else {
+      EXPECT_EQ(drawer_.Read("higscore.dat"), c.saved);
+    }
+    EXPECT_EQ(drawer_.Read("victim.txt"), "not the table's");
+    // Nothing stays at the new file's name but a folder that was there.
+    const bool folderPlanted = std::string(c.what) == "folder at the new file's name";
+    EXPECT_EQ(fs::symlink_status(drawer_.Path() / "higscore.dat.new").type(),
+              folderPlanted ? fs::file_type::directory : fs::file_type::not_found);
+  }
 }

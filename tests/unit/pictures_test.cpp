@@ -4,6 +4,7 @@
 #include <turbojpeg.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "shell/pictures.h"
 #include "shell/platform/datatypes/picture_decoder.h"
@@ -72,15 +73,22 @@ TEST(PictureDecoder, RecognisesPicturesByContentAndRefusesTheRest) {
   const std::string jpeg = Jpeg(red);
   const std::string png = Png(scratch, red);
   const std::string hugePng = Png(scratch, SolidPicture(kRed, picture_decoder::kMaxSide + 1, 1));
+  // Cut halfway through its compressed rows, a JPEG decodes with a warning:
+  // still a picture as far as it goes.
+  const std::string tallJpeg = Jpeg(SolidPicture(kRed, 8, 480));
+  const std::size_t scan = tallJpeg.find("\xff\xda");
+  ASSERT_NE(scan, std::string::npos);
+  const std::string cutJpeg = tallJpeg.substr(0, scan + (tallJpeg.size() - scan) / 2);
   struct Case {
     const char* what;
     std::string bytes;
     bool decodes;
+    int height = 6;
   };
   const Case cases[] = {
       {"JPEG", jpeg, true},
       {"PNG", png, true},
-      {"JPEG cut in half", jpeg.substr(0, jpeg.size() / 2), false},
+      {"JPEG cut in half", cutJpeg, true, 480},
       {"JPEG header only", jpeg.substr(0, 20), false},
       {"PNG cut short", png.substr(0, png.size() - 20), false},
       {"text", "this is no picture at all", false},
@@ -93,7 +101,7 @@ TEST(PictureDecoder, RecognisesPicturesByContentAndRefusesTheRest) {
     ASSERT_EQ(bm.has_value(), c.decodes);
     if (!bm) continue;
     EXPECT_EQ(bm->Width, 8);
-    EXPECT_EQ(bm->Height, 6);
+    EXPECT_EQ(bm->Height, c.height);
     EXPECT_TRUE(Near(bm->Pixels[13], kRed)) << std::hex << bm->Pixels[13];
   }
 }
@@ -134,4 +142,26 @@ TEST_F(ShowPictureTest, APictureObjectKeepsItsBitmapUntilReleased) {
   EXPECT_EQ(sheet.object, nullptr);
   EXPECT_EQ(LoadPictureObject("PROGDIR:nothing.jpg").object, nullptr);
   EXPECT_EQ(host_.Output(), "");  // the caller writes its own message
+}
+
+TEST_F(ShowPictureTest, AJpegWithStrayBytesBeforeAMarkerIsShown) {
+  // The fixture is a crop of one of the game's pictures with two bytes put
+  // before its start-of-scan marker; decoders read it with a warning.
+  std::ifstream in(std::filesystem::path(DRABINA_SOURCE_DIR) / "tests/fixtures/pictures/stray-bytes.jpg", std::ios::binary);
+  const std::string damaged(std::istreambuf_iterator<char>(in), {});
+  constexpr std::size_t kStrayAt = 327;
+  ASSERT_EQ(damaged.substr(kStrayAt, 4), "\x5a\xa5\xff\xda");
+  const std::string clean = damaged.substr(0, kStrayAt) + damaged.substr(kStrayAt + 2);
+  const auto expected = Decode(clean);
+  ASSERT_TRUE(expected.has_value());
+
+  drawer_.Write("grafika/stray.jpg", damaged);
+  ShowPicture("PROGDIR:grafika/stray.jpg", 0, 0);
+  EXPECT_EQ(host_.Output(), "");
+  for (int y = 0; y < expected->Height; ++y) {
+    for (int x = 0; x < expected->Width; ++x) {
+      ASSERT_EQ(PixelAt(Frame(), x, y), expected->Pixels[std::size_t(y) * expected->Width + x]) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(PixelAt(Frame(), expected->Width, 0), kScreenGrey);
 }

@@ -26,18 +26,23 @@ void MakeOpaque(BitMap& bm) {
   for (ULONG& pixel : bm.Pixels) pixel |= 0xFF000000u;
 }
 
+// A damaged file that still decodes only warns, and is shown as far as it
+// goes (the rest grey), as viewers show it; only an error gives nothing.
+bool Failed(tjhandle decoder, int result) { return result != 0 && tjGetErrorCode(decoder) != TJERR_WARNING; }
+
 std::optional<BitMap> DecodeJpeg(std::span<const std::uint8_t> bytes) {
   std::unique_ptr<void, decltype(&tjDestroy)> decoder(tjInitDecompress(), &tjDestroy);
   if (!decoder) return std::nullopt;
   int width = 0, height = 0, subsampling = 0, colourspace = 0;
-  if (tjDecompressHeader3(decoder.get(), bytes.data(), bytes.size(), &width, &height, &subsampling, &colourspace) != 0 ||
+  if (Failed(decoder.get(),
+             tjDecompressHeader3(decoder.get(), bytes.data(), bytes.size(), &width, &height, &subsampling, &colourspace)) ||
       !SizeAccepted(width, height)) {
     return std::nullopt;
   }
   BitMap bm = Blank(width, height);
-  if (tjDecompress2(decoder.get(), bytes.data(), bytes.size(), reinterpret_cast<unsigned char*>(bm.Pixels.data()), width,
-                    width * 4, height, TJPF_BGRA, 0) != 0) {
-    // A warning too: a truncated file is no picture, not half of one.
+  if (Failed(decoder.get(), tjDecompress2(decoder.get(), bytes.data(), bytes.size(),
+                                          reinterpret_cast<unsigned char*>(bm.Pixels.data()), width, width * 4, height,
+                                          TJPF_BGRA, 0))) {
     return std::nullopt;
   }
   MakeOpaque(bm);

@@ -3,12 +3,12 @@
 // never scales another size to fit and ignores ta_Style/ta_Flags. Names
 // resolve case-insensitively, as AmigaDOS names do; a name that is absolute
 // or climbs out of FONTS: with ".." is refused.
-#include <fstream>
 #include <string_view>
 
 #include "shell/platform/diskfont.h"
 #include "shell/platform/diskfont/disk_font_file.h"
 #include "shell/platform/internal.h"
+#include "shell/platform/regular_files.h"
 
 namespace {
 
@@ -51,17 +51,6 @@ std::optional<fs::path> Resolve(const fs::path& folder, std::string_view relativ
   }
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
-  std::error_code error;
-  if (!fs::is_regular_file(path, error)) return std::nullopt;
-  const auto size = fs::file_size(path, error);
-  if (error || size > kMaxFileSize) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes(size);
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size))) return std::nullopt;
-  return bytes;
-}
-
 }  // namespace
 
 TextFont* OpenDiskFont(TextAttr* textAttr) {
@@ -70,7 +59,7 @@ TextFont* OpenDiskFont(TextAttr* textAttr) {
   if (folder.empty()) return nullptr;
   const auto contentsPath = Resolve(folder, textAttr->ta_Name);
   if (!contentsPath) return nullptr;
-  const auto contentsBytes = ReadFile(*contentsPath);
+  const auto contentsBytes = platform::ReadWholeFile(*contentsPath, kMaxFileSize);
   if (!contentsBytes) return nullptr;
   const auto entries = diskfont::ParseContents(*contentsBytes);
   if (!entries) return nullptr;
@@ -80,7 +69,7 @@ TextFont* OpenDiskFont(TextAttr* textAttr) {
     // Entry names are relative to the folder that holds the .font file.
     const auto sizePath = Resolve(contentsPath->parent_path(), entry.fileName);
     if (!sizePath) return nullptr;
-    const auto sizeBytes = ReadFile(*sizePath);
+    const auto sizeBytes = platform::ReadWholeFile(*sizePath, kMaxFileSize);
     if (!sizeBytes) return nullptr;
     auto font = diskfont::ParseSizeFile(*sizeBytes);
     if (!font || font->tf_YSize != textAttr->ta_YSize) return nullptr;

@@ -1,19 +1,36 @@
 // Open(name, mode) — a file handle or null. MODE_OLDFILE opens an existing
-// file (for reading only, here), MODE_NEWFILE creates or empties one for
-// writing, MODE_READWRITE opens or creates one for both.
+// file (for reading only, here), MODE_NEWFILE makes a new empty file for
+// writing, MODE_READWRITE opens or creates one for both. Differs: only
+// regular files open, anything else at the name counts as missing; and
+// MODE_NEWFILE puts a fresh file in place of the old one instead of
+// emptying it, never writing through a link that stands at the name.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "shell/platform/internal.h"
+#include "shell/platform/regular_files.h"
 
 BPTR Open(CONST_STRPTR name, LONG accessMode) {
   const std::filesystem::path path = platform::HostPath(name);
   if (path.empty()) return nullptr;
-  std::FILE* stream = nullptr;
-  if (accessMode == MODE_OLDFILE) stream = std::fopen(path.c_str(), "rb");
-  if (accessMode == MODE_NEWFILE) stream = std::fopen(path.c_str(), "wb");
-  if (accessMode == MODE_READWRITE) {
-    stream = std::fopen(path.c_str(), "r+b");
-    if (stream == nullptr) stream = std::fopen(path.c_str(), "w+b");
+  int descriptor = -1;
+  const char* streamMode = nullptr;
+  if (accessMode == MODE_OLDFILE) {
+    descriptor = platform::OpenRegularFile(path, O_RDONLY);
+    streamMode = "rb";
+  } else if (accessMode == MODE_NEWFILE) {
+    descriptor = platform::CreateFreshFile(path);
+    streamMode = "wb";
+  } else if (accessMode == MODE_READWRITE) {
+    descriptor = platform::OpenRegularFile(path, O_RDWR | O_CREAT);
+    streamMode = "r+b";
   }
-  if (stream == nullptr) return nullptr;
+  if (descriptor < 0) return nullptr;
+  std::FILE* stream = fdopen(descriptor, streamMode);
+  if (stream == nullptr) {
+    close(descriptor);
+    return nullptr;
+  }
   auto file = std::make_unique<FileHandle>();
   file->stream = stream;
   file->writing = accessMode != MODE_OLDFILE;

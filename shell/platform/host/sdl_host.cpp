@@ -13,6 +13,7 @@
 
 #include "shell/platform/amigapl.h"
 #include "shell/platform/host/clock.h"
+#include "shell/platform/host/sdl_keys.h"
 #include "shell/platform/intuition/window_port.h"
 
 namespace host {
@@ -28,20 +29,6 @@ std::filesystem::path ExecutableFolder() {
   return error ? std::filesystem::current_path() : self.parent_path();
 }
 
-// Keys without a character reach the program as raw key codes.
-UWORD RawKeyCode(SDL_Keycode key) {
-  switch (key) {
-    case SDLK_UP: return 0x4C;
-    case SDLK_DOWN: return 0x4D;
-    case SDLK_RIGHT: return 0x4E;
-    case SDLK_LEFT: return 0x4F;
-    case SDLK_HELP: return 0x5F;
-    default:
-      if (key >= SDLK_F1 && key <= SDLK_F10) return UWORD(0x50 + (key - SDLK_F1));
-      return 0xFFFF;
-  }
-}
-
 }  // namespace
 
 struct SdlHost::Display {
@@ -51,10 +38,15 @@ struct SdlHost::Display {
   bool exposed = false;
   // Where the frame lands in the window, and how large.
   int scale = 1, left = 0, top = 0;
+  Uint16 typedWith = 0;  // the modifiers of the last key pressed
 
   void Fit(const BitMap& frame) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
+    FitTo(frame, width, height);
+  }
+
+  void FitTo(const BitMap& frame, int width, int height) {
     scale = std::max(1, std::min(width / frame.Width, height / frame.Height));
     left = (width - frame.Width * scale) / 2;
     top = (height - frame.Height * scale) / 2;
@@ -174,7 +166,6 @@ void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
     SDL_Event event;
     if (!SDL_WaitEventTimeout(&event, int(std::max<Uint64>(until, now + 1) - now))) continue;
     do {
-      const UWORD shift = (SDL_GetModState() & KMOD_SHIFT) ? IEQUALIFIER_LSHIFT : 0;
       switch (event.type) {
         case SDL_QUIT:
           window_port::Post(IDCMP_CLOSEWINDOW, 0);
@@ -182,6 +173,9 @@ void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
         case SDL_WINDOWEVENT:
           if (event.window.event == SDL_WINDOWEVENT_CLOSE) window_port::Post(IDCMP_CLOSEWINDOW, 0);
           if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) d.exposed = true;
+          // Pointer events after a resize map with the new size at once, not
+          // with the size of the last present.
+          if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) d.FitTo(open->frame, event.window.data1, event.window.data2);
           if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) d.focused = true;
           if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) d.focused = false;
           break;
@@ -197,40 +191,20 @@ void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
           if (event.button.button == SDL_BUTTON_RIGHT) window_port::Post(IDCMP_MOUSEBUTTONS, up ? MENUUP : MENUDOWN);
           break;
         }
-        case SDL_TEXTINPUT: {
-          // One message a character; a character AmigaPL lacks is no key at all.
-          const std::string_view text = event.text.text;
-          for (std::size_t at = 0; at < text.size();) {
-            const auto code = amigapl::NextCodePoint(text, at);
-            if (!code) break;
-            if (const auto byte = amigapl::FromUnicode(*code)) window_port::Post(IDCMP_VANILLAKEY, *byte, shift);
-          }
-          break;
-        }
-        case SDL_KEYDOWN: {
-          const SDL_Keycode key = event.key.keysym.sym;
-          const bool control = (event.key.keysym.mod & KMOD_CTRL) != 0;
-          if (key == SDLK_F11) {
+        case SDL_KEYDOWN:
+          d.typedWith = event.key.keysym.mod;
+          if (event.key.keysym.sym == SDLK_F11) {
             const bool full = (SDL_GetWindowFlags(d.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
             SDL_SetWindowFullscreen(d.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             d.exposed = true;
-          } else if (control && key >= SDLK_a && key <= SDLK_z) {
-            window_port::Post(IDCMP_VANILLAKEY, UWORD(key - SDLK_a + 1), IEQUALIFIER_CONTROL);
-          } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
-            window_port::Post(IDCMP_VANILLAKEY, 13);
-          } else if (key == SDLK_BACKSPACE) {
-            window_port::Post(IDCMP_VANILLAKEY, 8);
-          } else if (key == SDLK_TAB) {
-            window_port::Post(IDCMP_VANILLAKEY, 9);
-          } else if (key == SDLK_ESCAPE) {
-            window_port::Post(IDCMP_VANILLAKEY, 27);
-          } else if (key == SDLK_DELETE) {
-            window_port::Post(IDCMP_VANILLAKEY, 127);
-          } else if (const UWORD raw = RawKeyCode(key); raw != 0xFFFF) {
-            window_port::Post(IDCMP_RAWKEY, raw);
+            break;
+          }
+          [[fallthrough]];
+        case SDL_TEXTINPUT:
+          for (const auto& key : sdl_keys::Translate(event, d.typedWith)) {
+            window_port::Post(key.messageClass, key.code, key.qualifier);
           }
           break;
-        }
         default:
           break;
       }
