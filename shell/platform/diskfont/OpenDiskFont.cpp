@@ -66,9 +66,11 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
 
 TextFont* OpenDiskFont(TextAttr* textAttr) {
   if (textAttr == nullptr || textAttr->ta_Name == nullptr) return nullptr;
-  const fs::path folder = platform::HostPath("FONTS:");
-  if (folder.empty()) return nullptr;
-  const auto contentsPath = Resolve(folder, textAttr->ta_Name);
+  // The first FONTS: folder that has the contents file holds its sizes too.
+  std::optional<fs::path> contentsPath;
+  for (const fs::path& folder : platform::HostPaths("FONTS:")) {
+    if ((contentsPath = Resolve(folder, textAttr->ta_Name))) break;
+  }
   if (!contentsPath) return nullptr;
   const auto contentsBytes = ReadFile(*contentsPath);
   if (!contentsBytes) return nullptr;

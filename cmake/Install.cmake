@@ -1,0 +1,67 @@
+# Installing the game as Debian's games are laid out, under any prefix P:
+# P/games/drabina and drabina-replay, P/bin/drabina-pytania, the drawer's
+# data in P/share/games/drabina/, and the desktop entry, icons, AppStream
+# metadata, manual pages and documents where the desktop and man look. The
+# programs find the data relative to themselves, so the tree can move.
+include(GNUInstallDirs)
+set(DRABINA_INSTALL_GAMESDIR "games" CACHE STRING "Folder of the game and its replay tool, below the prefix")
+set(DRABINA_INSTALL_GAMEDATADIR "${CMAKE_INSTALL_DATADIR}/games/drabina" CACHE STRING
+  "Folder of the game's shared data, below the prefix")
+# The project's web address: AppStream wants its screenshots as web
+# addresses, and names the game by this address turned around.
+set(DRABINA_HOMEPAGE "https://drabina.example" CACHE STRING "The game's web address")
+set(DRABINA_APP_ID "example.drabina.Drabina")
+set(DRABINA_VERSION "1.0.0")
+set(DRABINA_RELEASE_DATE "2026-12-14")
+
+# How far the data is from each program; progdir.cpp and the question-pack
+# tool go there from their own folder.
+file(RELATIVE_PATH data_from_program "/p/${DRABINA_INSTALL_GAMESDIR}" "/p/${DRABINA_INSTALL_GAMEDATADIR}")
+file(RELATIVE_PATH data_from_tool "/p/${CMAKE_INSTALL_BINDIR}" "/p/${DRABINA_INSTALL_GAMEDATADIR}")
+target_compile_definitions(drabina_platform PUBLIC DRABINA_DATA_FROM_PROGRAM="${data_from_program}")
+target_compile_definitions(drabina-pytania PRIVATE DRABINA_DATA_FROM_TOOL="${data_from_tool}")
+
+set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+install(TARGETS drabina drabina-replay RUNTIME DESTINATION ${DRABINA_INSTALL_GAMESDIR})
+install(TARGETS drabina-pytania RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${DRABINA_INSTALL_GAMEDATADIR})
+
+# The menu entry starts the game by its full path, known only once the
+# prefix is: it is written when installing.
+install(CODE "
+  set(DRABINA_EXEC \"\${CMAKE_INSTALL_PREFIX}/${DRABINA_INSTALL_GAMESDIR}/drabina\")
+  configure_file(\"${packaging}/drabina.desktop.in\"
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/drabina.desktop\" @ONLY)
+  message(STATUS \"Installing: \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/drabina.desktop\")
+")
+
+file(GLOB icon_sizes LIST_DIRECTORIES true RELATIVE ${packaging}/icons ${packaging}/icons/*x*)
+foreach(size ${icon_sizes})
+  install(FILES ${packaging}/icons/${size}/drabina.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps)
+endforeach()
+install(FILES ${packaging}/icons/drabina.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The metadata lists every picture of docs/screenshots, at the web address.
+file(GLOB screenshots RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/docs/screenshots/*.png)
+set(DRABINA_SCREENSHOTS "")
+set(screenshot_type "default")
+foreach(screenshot ${screenshots})
+  get_filename_component(caption ${screenshot} NAME_WE)
+  string(REGEX REPLACE "^[0-9]+-" "" caption "${caption}")
+  string(REPLACE "-" " " caption "${caption}")
+  string(APPEND DRABINA_SCREENSHOTS
+    "    <screenshot type=\"${screenshot_type}\">\n"
+    "      <caption>${caption}</caption>\n"
+    "      <image>${DRABINA_HOMEPAGE}/${screenshot}</image>\n"
+    "    </screenshot>\n")
+  set(screenshot_type "extra")
+endforeach()
+string(STRIP "${DRABINA_SCREENSHOTS}" DRABINA_SCREENSHOTS)
+configure_file(${packaging}/drabina.metainfo.xml.in ${PROJECT_BINARY_DIR}/${DRABINA_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/${DRABINA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+install(FILES ${packaging}/man/drabina.6 ${packaging}/man/drabina-replay.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${packaging}/man/drabina-pytania.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES README.md NOT-BUGS.md PHILOSOPHY.md LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/drabina)
+
+include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
