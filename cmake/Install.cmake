@@ -14,7 +14,7 @@ set(DRABINA_APP_ID "example.drabina.Drabina")
 set(DRABINA_VERSION "1.0.0")
 set(DRABINA_RELEASE_DATE "2026-12-14")
 
-# How far the data is from each program; progdir.cpp and the question-pack
+# How far the data is from each program: progdir.cpp and the question-pack
 # tool go there from their own folder.
 file(RELATIVE_PATH data_from_program "/p/${DRABINA_INSTALL_GAMESDIR}" "/p/${DRABINA_INSTALL_GAMEDATADIR}")
 file(RELATIVE_PATH data_from_tool "/p/${CMAKE_INSTALL_BINDIR}" "/p/${DRABINA_INSTALL_GAMEDATADIR}")
@@ -49,6 +49,10 @@ foreach(screenshot ${screenshots})
   get_filename_component(caption ${screenshot} NAME_WE)
   string(REGEX REPLACE "^[0-9]+-" "" caption "${caption}")
   string(REPLACE "-" " " caption "${caption}")
+  string(SUBSTRING "${caption}" 0 1 first)
+  string(SUBSTRING "${caption}" 1 -1 rest)
+  string(TOUPPER "${first}" first)
+  set(caption "${first}${rest}")
   string(APPEND DRABINA_SCREENSHOTS
     "    <screenshot type=\"${screenshot_type}\">\n"
     "      <caption>${caption}</caption>\n"
@@ -60,8 +64,21 @@ string(STRIP "${DRABINA_SCREENSHOTS}" DRABINA_SCREENSHOTS)
 configure_file(${packaging}/drabina.metainfo.xml.in ${PROJECT_BINARY_DIR}/${DRABINA_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/${DRABINA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-install(FILES ${packaging}/man/drabina.6 ${packaging}/man/drabina-replay.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${packaging}/man/drabina-pytania.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md NOT-BUGS.md PHILOSOPHY.md LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/drabina)
+# Manual pages and the changelog go compressed, as Debian keeps them.
+set(compressed_dir ${PROJECT_BINARY_DIR}/packaging)
+set(compressed)
+foreach(file man/drabina.6 man/drabina-replay.6 man/drabina-pytania.1 changelog)
+  get_filename_component(name ${file} NAME)
+  add_custom_command(OUTPUT ${compressed_dir}/${name}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${compressed_dir}
+    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" gzip ${packaging}/${file} ${compressed_dir}/${name}.gz
+    DEPENDS ${packaging}/${file} VERBATIM)
+  list(APPEND compressed ${compressed_dir}/${name}.gz)
+endforeach()
+add_custom_target(drabina_compressed_docs ALL DEPENDS ${compressed})
+install(FILES ${compressed_dir}/drabina.6.gz ${compressed_dir}/drabina-replay.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${compressed_dir}/drabina-pytania.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES README.md NOT-BUGS.md PHILOSOPHY.md LICENSE ${packaging}/copyright ${compressed_dir}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/drabina)
 
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
