@@ -1,10 +1,11 @@
 # Installing the game as Debian's games are laid out, under any prefix P:
-# P/games/drabina and drabina-replay, P/bin/drabina-pytania, the drawer's
+# P/games/drabina, drabina-replay and drabina-pytania (a package of section
+# games keeps its programs out of P/bin), the drawer's
 # data in P/share/games/drabina/, and the desktop entry, icons, AppStream
 # metadata, manual pages and documents where the desktop and man look. The
 # programs find the data relative to themselves, so the tree can move.
 include(GNUInstallDirs)
-set(DRABINA_INSTALL_GAMESDIR "games" CACHE STRING "Folder of the game and its replay tool, below the prefix")
+set(DRABINA_INSTALL_GAMESDIR "games" CACHE STRING "Folder of the game and its tools, below the prefix")
 set(DRABINA_INSTALL_GAMEDATADIR "${CMAKE_INSTALL_DATADIR}/games/drabina" CACHE STRING
   "Folder of the game's shared data, below the prefix")
 # The project's web address: AppStream wants its screenshots as web
@@ -14,16 +15,13 @@ set(DRABINA_APP_ID "example.drabina.Drabina")
 set(DRABINA_VERSION "1.0.0")
 set(DRABINA_RELEASE_DATE "2026-12-14")
 
-# How far the data is from each program: progdir.cpp and the question-pack
+# How far the data is from the programs: progdir.cpp and the question-pack
 # tool go there from their own folder.
 file(RELATIVE_PATH data_from_program "/p/${DRABINA_INSTALL_GAMESDIR}" "/p/${DRABINA_INSTALL_GAMEDATADIR}")
-file(RELATIVE_PATH data_from_tool "/p/${CMAKE_INSTALL_BINDIR}" "/p/${DRABINA_INSTALL_GAMEDATADIR}")
 target_compile_definitions(drabina_platform PUBLIC DRABINA_DATA_FROM_PROGRAM="${data_from_program}")
-target_compile_definitions(drabina-pytania PRIVATE DRABINA_DATA_FROM_TOOL="${data_from_tool}")
 
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
-install(TARGETS drabina drabina-replay RUNTIME DESTINATION ${DRABINA_INSTALL_GAMESDIR})
-install(TARGETS drabina-pytania RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS drabina drabina-replay drabina-pytania RUNTIME DESTINATION ${DRABINA_INSTALL_GAMESDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${DRABINA_INSTALL_GAMEDATADIR})
 
 # The menu entry starts the game by its full path, known only once the

@@ -46,14 +46,15 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ "$(field Depends)" == *libsdl2-2.0-0* ]] || fail "Depends lacks SDL2: $(field Depends)"
 [ -n "$(field Maintainer)" ] || fail "no maintainer"
 echo "ok: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB, Depends: $(field Depends)"
-lintian --fail-on error --suppress-tags-from-file "$source_dir/tests/install/lintian-kept.txt" "$deb" \
-  >"$work/lintian.txt" 2>&1 || fail "lintian: $(cat "$work/lintian.txt")"
-[ ! -s "$work/lintian.txt" ] || fail "lintian warns: $(cat "$work/lintian.txt")"
+# Tags kept on purpose are named, with the reason, in lintian-kept.txt.
+lintian --fail-on error,warning --suppress-tags-from-file "$source_dir/tests/install/lintian-kept.txt" "$deb" \
+  >"$work/lintian.txt" 2>"$work/lintian-errors.txt" || fail "lintian: $(cat "$work/lintian.txt" "$work/lintian-errors.txt")"
+[ ! -s "$work/lintian.txt" ] || fail "lintian: $(cat "$work/lintian.txt")"
 echo "ok: lintian"
 
 "${sudo[@]}" apt-get install -y -qq "$deb" >"$work/apt.txt" 2>&1 || fail "apt-get install: $(cat "$work/apt.txt")"
 installed=1
-[ -x /usr/games/drabina ] && [ -x /usr/games/drabina-replay ] && [ -x /usr/bin/drabina-pytania ] ||
+[ -x /usr/games/drabina ] && [ -x /usr/games/drabina-replay ] && [ -x /usr/games/drabina-pytania ] ||
   fail "the programs are not where they belong"
 shared=/usr/share/games/drabina
 snapshot() { find "$shared" -printf '%p %s %T@ %m\n' | sort; }
@@ -70,7 +71,7 @@ for size in 16x16 32x32 256x256 scalable; do
   ls /usr/share/icons/hicolor/$size/apps/drabina.* >/dev/null || fail "no $size icon"
 done
 echo "ok: the menu entry, the metadata, the manual pages and the icons"
-/usr/bin/drabina-pytania check "$shared"/pytania/*.apl >"$work/pytania.txt" 2>&1 ||
+/usr/games/drabina-pytania check "$shared"/pytania/*.apl >"$work/pytania.txt" 2>&1 ||
   fail "the installed drabina-pytania: $(cat "$work/pytania.txt")"
 echo "ok: the installed drabina-pytania finds the game's font"
 
@@ -124,7 +125,7 @@ echo "ok: a whole game with the player's questions, the table in $own, the share
 "${sudo[@]}" apt-get remove --purge -y -qq drabina >"$work/apt.txt" 2>&1 || fail "apt-get remove: $(cat "$work/apt.txt")"
 installed=
 ! dpkg-query -W -f='${Status}' drabina 2>/dev/null | grep -q 'install ok installed' || fail "still installed"
-for gone in /usr/games/drabina /usr/bin/drabina-pytania "$shared" /usr/share/applications/drabina.desktop /usr/share/doc/drabina; do
+for gone in /usr/games/drabina /usr/games/drabina-pytania "$shared" /usr/share/applications/drabina.desktop /usr/share/doc/drabina; do
   [ ! -e "$gone" ] || fail "$gone is left after removing the package"
 done
 [ -f "$own/higscore.dat" ] || fail "removing the package took the player's table"

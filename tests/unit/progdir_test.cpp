@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <map>
 
 #include "records/high_scores.h"
 #include "shell/platform/diskfont.h"
@@ -33,9 +34,12 @@ TEST(Progdir, FoundFromWhereTheProgramIs) {
   const fs::path program = root.Path() / "program";
   const fs::path shared = (program / DRABINA_DATA_FROM_PROGRAM).lexically_normal();
   fs::create_directories(program);
+  fs::create_directories(shared);
+  // A drawer holds its data beside the program, wherever it lies.
   const fs::path drawer = root.Path() / "drawer";
   fs::create_directories(drawer / "grafika");
-  fs::create_directories(shared);
+  const fs::path lone = root.Path() / "lone" / "drawer";
+  fs::create_directories(lone);
   struct Case {
     const char* what;
     fs::path programFolder;
@@ -44,6 +48,7 @@ TEST(Progdir, FoundFromWhereTheProgramIs) {
   };
   const Case cases[] = {
       {"a drawer keeps its one folder", drawer, "/x", "/h", drawer, {}},
+      {"a folder without the shared data is a drawer", lone, "/x", "/h", lone, {}},
       {"installed, XDG_DATA_HOME", program, "/x/data", "/h", "/x/data/drabina", shared},
       {"installed, no XDG_DATA_HOME", program, nullptr, "/h", "/h/.local/share/drabina", shared},
       {"installed, XDG_DATA_HOME empty", program, "", "/h", "/h/.local/share/drabina", shared},
@@ -67,18 +72,24 @@ class InstalledProgdir : public testing::Test {
     shared_.Write("pytania/latwe.apl", "shared easy");
     shared_.Write("pytania/trudniejsze.apl", "shared harder");
     shared_.Write("higscore.dat", "shared table");
+    sharedBefore_ = Shared();
     host::Use(&host_);
   }
   void TearDown() override {
     EXPECT_EQ(platform::Live().files, 0u);
     host::Use(nullptr);
   }
-  bool SharedUnchanged() const {
-    std::size_t files = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(shared_.Path())) files += entry.is_regular_file();
-    return files == 5 && shared_.Read("higscore.dat") == "shared table" && shared_.Read("pytania/latwe.apl") == "shared easy";
+  // Every file of the shared data with its bytes.
+  std::map<fs::path, std::string> Shared() const {
+    std::map<fs::path, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(shared_.Path())) {
+      const fs::path relative = entry.path().lexically_relative(shared_.Path());
+      files[relative] = entry.is_regular_file() ? shared_.Read(relative) : "(folder)";
+    }
+    return files;
   }
   TestDrawer home_, shared_;
+  std::map<fs::path, std::string> sharedBefore_;
   const fs::path own_ = home_.Path() / ".local/share/drabina";
   host::HeadlessHost host_{{.drawer = own_, .shared = shared_.Path()}};
 };
@@ -109,7 +120,7 @@ TEST_F(InstalledProgdir, SavesIntoThePlayersFolderMadeOnTheFirstSave) {
   // Removing and renaming reach the player's folder only.
   EXPECT_EQ(DeleteFile("PROGDIR:pytania/latwe.apl"), FALSE);
   EXPECT_EQ(Rename("PROGDIR:pytania/latwe.apl", "PROGDIR:latwe.apl"), FALSE);
-  EXPECT_TRUE(SharedUnchanged());
+  EXPECT_EQ(Shared(), sharedBefore_);
   HighScoreTable = InitialHighScoreTable();
 }
 
@@ -132,7 +143,9 @@ TEST(InstalledProgdirUnwritable, TheSaveFailsAndNothingIsLost) {
     SaveHighScores();
     EXPECT_EQ(shared.Read("higscore.dat"), "shared table");
     EXPECT_FALSE(shared.Has("higscore.dat.new"));
-    if (c.fileInPlaceOfTheFolder) EXPECT_EQ(home.Read("drabina"), "a file");
+    if (c.fileInPlaceOfTheFolder) {
+      EXPECT_EQ(home.Read("drabina"), "a file");
+    }
     EXPECT_EQ(platform::Live().files, 0u);
     host::Use(nullptr);
   }

@@ -41,7 +41,7 @@ std::optional<pytania::Measure> FindFont(const std::optional<std::string>& given
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
       candidates.push_back((self.parent_path() / "fonts/xhelveticapl/15").string());
-      candidates.push_back((self.parent_path() / DRABINA_DATA_FROM_TOOL / "fonts/xhelveticapl/15").string());
+      candidates.push_back((self.parent_path() / DRABINA_DATA_FROM_PROGRAM / "fonts/xhelveticapl/15").string());
     }
     candidates.push_back(DRABINA_FONT_FILE);
   }

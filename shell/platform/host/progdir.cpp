@@ -15,7 +15,9 @@ fs::path ProgramFolder() {
 ProgdirFolders FindProgdir(const fs::path& programFolder, const char* xdgDataHome, const char* home) {
   std::error_code error;
   const fs::path shared = (programFolder / DRABINA_DATA_FROM_PROGRAM).lexically_normal();
-  if (!fs::is_directory(shared, error)) return {.own = programFolder, .shared = {}};
+  if (fs::is_directory(programFolder / "grafika", error) || !fs::is_directory(shared, error)) {
+    return {.own = programFolder, .shared = {}};
+  }
   fs::path data;
   if (xdgDataHome != nullptr && fs::path(xdgDataHome).is_absolute()) {
     data = xdgDataHome;
