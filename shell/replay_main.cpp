@@ -2,10 +2,10 @@
 //
 // Runs the whole program on the headless host with the input of SCRIPT (see
 // shell/platform/host/script.h). PROGDIR: is DIR, or else found as the game
-// finds it (shell/platform/host/progdir.h). The output goes to stdout as UTF-8. Exit
-// status: the program's return code when it ended; 3 when the script ran
-// out while the program still waited for input; 2 for a bad argument or
-// script line.
+// finds it (shell/platform/host/progdir.h). The output goes to stdout as
+// UTF-8. Exit status: the program's return code when it ended; 3 when the
+// script ran out while the program still waited for input; 2 for a bad
+// argument or script line.
 #include <charconv>
 #include <fstream>
 #include <iostream>

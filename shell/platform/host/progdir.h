@@ -7,11 +7,12 @@
 // An installed game (cmake --install or the package: the program in P/games,
 // its data in P/share/games/drabina/) is told apart by finding that shared
 // data folder where the install puts it relative to the program, so any
-// prefix works, and no grafika/ beside the program. It has two folders: the player's own,
-// $XDG_DATA_HOME/drabina/ (~/.local/share/drabina/ when XDG_DATA_HOME is
-// unset, empty or not absolute), looked in first and the only one written to;
-// then the shared data folder, only read. Without a home there is no own
-// folder: files are read from the shared one and every write fails.
+// prefix works, and no grafika/ beside the program. It has two folders: the
+// player's own, $XDG_DATA_HOME/drabina/ (~/.local/share/drabina/ when
+// XDG_DATA_HOME is unset, empty or not absolute), looked in first and the
+// only one written to, made on the first write; then the shared data folder,
+// only read. Without a home there is no own folder: files are read from the
+// shared one and every write fails, as a failed save does.
 #pragma once
 
 #include <filesystem>
