@@ -4,7 +4,8 @@
 #include "shell/platform/internal.h"
 
 BPTR Open(CONST_STRPTR name, LONG accessMode) {
-  const std::filesystem::path path = accessMode == MODE_OLDFILE ? platform::HostPath(name) : platform::HostWritePath(name);
+  const std::filesystem::path path =
+      accessMode == MODE_OLDFILE ? platform::HostPath(name) : platform::HostWritePath(name);
   if (path.empty()) return nullptr;
   std::FILE* stream = nullptr;
   if (accessMode == MODE_OLDFILE) stream = std::fopen(path.c_str(), "rb");
