@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game installed as a player installs it. Builds the Debian package with
-# cpack, checks it with lintian, installs it with apt-get (its Depends come
-# from the archive as a player's would), checks the menu entry, the metadata
-# and the manual pages, then plays the installed /usr/games/drabina in an X
+# cpack, checks it with lintian, checks its menu entry, metadata, manual pages
+# and icons, installs it with apt-get (its Depends come from the archive as a
+# player's would), then plays the installed /usr/games/drabina in an X
 # server (Xvfb + xdotool) with HOME in a scratch folder and the player's own
 # questions (every answer A) in ~/.local/share/drabina/pytania/: twelve
 # clicks on A win only if those are the questions asked. The table must land
@@ -52,6 +52,25 @@ lintian --fail-on error,warning --suppress-tags-from-file "$source_dir/tests/ins
 [ ! -s "$work/lintian.txt" ] || fail "lintian: $(cat "$work/lintian.txt")"
 echo "ok: lintian"
 
+# The menu entry, the metadata and the manual pages as the package holds
+# them (a machine may be set to leave manual pages out when installing).
+tree="$work/tree"
+dpkg-deb -x "$deb" "$tree"
+desktop-file-validate "$tree/usr/share/applications/drabina.desktop" || fail "desktop-file-validate"
+grep -qx 'Exec=/usr/games/drabina' "$tree/usr/share/applications/drabina.desktop" || fail "the menu entry's Exec"
+appstreamcli validate --no-net "$tree"/usr/share/metainfo/*.metainfo.xml >"$work/appstream.txt" 2>&1 ||
+  fail "appstreamcli: $(cat "$work/appstream.txt")"
+for page in man6/drabina.6.gz man6/drabina-replay.6.gz man1/drabina-pytania.1.gz; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tree/usr/share/man/$page" 2>&1 >/dev/null) || fail "man $page"
+  [ -z "$warnings" ] || fail "man $page: $warnings"
+done
+for size in 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256; do
+  [ "$(file -b "$tree/usr/share/icons/hicolor/$size/apps/drabina.png")" = "PNG image data, ${size/x/ x }, 8-bit/color RGBA, non-interlaced" ] ||
+    fail "the $size icon: $(file -b "$tree/usr/share/icons/hicolor/$size/apps/drabina.png")"
+done
+[ -s "$tree/usr/share/icons/hicolor/scalable/apps/drabina.svg" ] || fail "no scalable icon"
+echo "ok: the menu entry, the metadata, the manual pages and the icons"
+
 "${sudo[@]}" apt-get install -y -qq "$deb" >"$work/apt.txt" 2>&1 || fail "apt-get install: $(cat "$work/apt.txt")"
 installed=1
 [ -x /usr/games/drabina ] && [ -x /usr/games/drabina-replay ] && [ -x /usr/games/drabina-pytania ] ||
@@ -60,17 +79,6 @@ shared=/usr/share/games/drabina
 snapshot() { find "$shared" -printf '%p %s %T@ %m\n' | sort; }
 snapshot >"$work/shared-before.txt"
 
-desktop-file-validate /usr/share/applications/drabina.desktop || fail "desktop-file-validate"
-appstreamcli validate --no-net /usr/share/metainfo/*.metainfo.xml >"$work/appstream.txt" 2>&1 ||
-  fail "appstreamcli: $(cat "$work/appstream.txt")"
-for page in /usr/share/man/man6/drabina.6.gz /usr/share/man/man6/drabina-replay.6.gz /usr/share/man/man1/drabina-pytania.1.gz; do
-  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man $page"
-  [ -z "$warnings" ] || fail "man $page: $warnings"
-done
-for size in 16x16 32x32 256x256 scalable; do
-  ls /usr/share/icons/hicolor/$size/apps/drabina.* >/dev/null || fail "no $size icon"
-done
-echo "ok: the menu entry, the metadata, the manual pages and the icons"
 /usr/games/drabina-pytania check "$shared"/pytania/*.apl >"$work/pytania.txt" 2>&1 ||
   fail "the installed drabina-pytania: $(cat "$work/pytania.txt")"
 echo "ok: the installed drabina-pytania finds the game's font"
