@@ -102,7 +102,8 @@ cd "$work"
 /usr/games/drabina >"$work/output.txt" 2>&1 &
 game_pid=$!
 window=$(timeout 10 xdotool search --sync --name '^Drabina$' | head -1) || fail "no window"
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# A game that ended early has no window to click; the checks below say so.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null || true; }
 sleep 8  # the intro
 click 300 160
 sleep 0.5
