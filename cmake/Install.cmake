@@ -1,8 +1,8 @@
 # Installing the game as Debian's games are laid out, under any prefix P:
 # P/games/drabina, drabina-replay and drabina-pytania (a package of section
-# games keeps its programs out of P/bin), the drawer's
-# data in P/share/games/drabina/, and the desktop entry, icons, AppStream
-# metadata, manual pages and documents where the desktop and man look. The
+# games keeps its programs out of P/bin), the drawer's data in
+# P/share/games/drabina/, and the desktop entry, icons, AppStream metadata,
+# manual pages and documents where the desktop and man look for them. The
 # programs find the data relative to themselves, so the tree can move.
 include(GNUInstallDirs)
 set(DRABINA_INSTALL_GAMESDIR "games" CACHE STRING "Folder of the game and its tools, below the prefix")
@@ -11,7 +11,11 @@ set(DRABINA_INSTALL_GAMEDATADIR "${CMAKE_INSTALL_DATADIR}/games/drabina" CACHE S
 # The project's web address: AppStream wants its screenshots as web
 # addresses, and names the game by this address turned around.
 set(DRABINA_HOMEPAGE "https://drabina.example" CACHE STRING "The game's web address")
-set(DRABINA_APP_ID "example.drabina.Drabina")
+string(REGEX REPLACE "^[a-z]+://([^/]+).*$" "\\1" homepage_host "${DRABINA_HOMEPAGE}")
+string(REPLACE "." ";" homepage_host "${homepage_host}")
+list(REVERSE homepage_host)
+list(JOIN homepage_host "." DRABINA_APP_ID)
+string(APPEND DRABINA_APP_ID ".Drabina")
 set(DRABINA_VERSION "1.0.0")
 set(DRABINA_RELEASE_DATE "2026-12-14")
 
