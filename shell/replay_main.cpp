@@ -1,10 +1,11 @@
 // drabina-replay [--progdir DIR] [--clock UNIXSECONDS] [--snap-dir DIR] SCRIPT
 //
 // Runs the whole program on the headless host with the input of SCRIPT (see
-// shell/platform/host/script.h). The output goes to stdout as UTF-8. Exit
-// status: the program's return code when it ended; 3 when the script ran
-// out while the program still waited for input; 2 for a bad argument or
-// script line.
+// shell/platform/host/script.h). PROGDIR: is DIR, or else found as the game
+// finds it (shell/platform/host/progdir.h). The output goes to stdout as
+// UTF-8. Exit status: the program's return code when it ended; 3 when the
+// script ran out while the program still waited for input; 2 for a bad
+// argument or script line.
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -13,6 +14,7 @@
 
 #include "shell/platform/host/clock.h"
 #include "shell/platform/host/headless_host.h"
+#include "shell/platform/host/progdir.h"
 #include "shell/platform/host/replay_run.h"
 #include "shell/program.h"
 
@@ -27,17 +29,13 @@ int Usage(std::string_view problem) {
   return kBadUsage;
 }
 
-std::filesystem::path ToolFolder() {
-  std::error_code error;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::current_path() : self.parent_path();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   host::HeadlessHost::Options options;
-  options.drawer = ToolFolder();
+  const host::ProgdirFolders found = host::FindProgdir(host::ProgramFolder());
+  options.drawer = found.own;
+  options.shared = found.shared;
   options.echoOutput = true;
   std::filesystem::path scriptPath;
   for (int i = 1; i < argc; ++i) {
@@ -45,6 +43,7 @@ int main(int argc, char** argv) {
     const bool hasValue = i + 1 < argc;
     if (arg == "--progdir" && hasValue) {
       options.drawer = argv[++i];
+      options.shared.clear();
     } else if (arg == "--snap-dir" && hasValue) {
       options.snapDir = argv[++i];
     } else if (arg == "--clock" && hasValue) {
@@ -61,7 +60,9 @@ int main(int argc, char** argv) {
     }
   }
   if (scriptPath.empty()) return Usage("no script given");
-  if (!std::filesystem::is_directory(options.drawer)) return Usage("no drawer at " + options.drawer.string());
+  if (options.shared.empty() && !std::filesystem::is_directory(options.drawer)) {
+    return Usage("no drawer at " + options.drawer.string());
+  }
   if (!options.snapDir.empty() && !std::filesystem::is_directory(options.snapDir)) {
     return Usage("no snap folder at " + options.snapDir.string());
   }

@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "shell/platform/datatypes.h"
 #include "shell/platform/dos.h"
@@ -56,7 +57,11 @@ Registry<Object>& Pictures();
 Registry<MemoryBlock>& MemoryBlocks();
 Registry<FileHandle>& Files();
 
-// A name with PROGDIR: or FONTS: turned into a path of this machine.
+// A name with PROGDIR: or FONTS: turned into paths of this machine (see
+// dos/host_path.cpp): every place it may be, in the order they are looked
+// in; the place to read it from; the place to write it to.
+std::vector<std::filesystem::path> HostPaths(CONST_STRPTR name);
 std::filesystem::path HostPath(CONST_STRPTR name);
+std::filesystem::path HostWritePath(CONST_STRPTR name);
 
 }  // namespace platform

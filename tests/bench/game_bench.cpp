@@ -47,7 +47,7 @@ class TimingHost final : public host::Host {
   void Pause(LONG ticks) override { inner_.Pause(ticks); }
   void WriteOutput(std::string_view) override {}
   struct DateStamp Now() override { return inner_.Now(); }
-  const std::filesystem::path& Drawer() const override { return inner_.Drawer(); }
+  const host::ProgdirFolders& Progdir() const override { return inner_.Progdir(); }
   bool HasLibrary(std::string_view name) const override { return inner_.HasLibrary(name); }
   void Trace(std::string_view) override {}
 

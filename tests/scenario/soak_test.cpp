@@ -149,7 +149,7 @@ class SoakHost final : public host::Host {
   }
   void WriteOutput(std::string_view amigaPL) override { output_.append(amigaPL); }
   struct DateStamp Now() override { return inner_.Now(); }
-  const std::filesystem::path& Drawer() const override { return inner_.Drawer(); }
+  const host::ProgdirFolders& Progdir() const override { return inner_.Progdir(); }
   bool HasLibrary(std::string_view name) const override { return inner_.HasLibrary(name); }
   // Not kept: over thousands of runs the trace alone would grow the memory.
   void Trace(std::string_view) override {}

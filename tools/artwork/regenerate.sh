@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Draws the game's ten pictures into data/grafika/ from the sources beside
-# this script: installs what the generator needs, builds it, runs it.
+# Draws the game's ten pictures into data/grafika/, and the icon into
+# packaging/icons/, from the sources beside this script: installs what the
+# generators need, builds them, runs them.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
@@ -21,3 +22,4 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)"
 mkdir -p "$repo/data/grafika"
 "$build/drabina-artwork" "$repo/data/grafika" "$repo/data/fonts"
+"$build/drabina-icon" "$repo/packaging/icons"

@@ -29,8 +29,9 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
   return static_cast<bool>(file.flush());
 }
 
-// The drawer holds the game's fonts beside the program; the source tree's
-// copy serves a binary run from elsewhere.
+// The drawer holds the game's fonts beside the program, an installed game
+// in its shared data folder; the source tree's copy serves a binary run from
+// elsewhere.
 std::optional<pytania::Measure> FindFont(const std::optional<std::string>& given) {
   std::vector<std::string> candidates;
   if (given) {
@@ -38,7 +39,10 @@ std::optional<pytania::Measure> FindFont(const std::optional<std::string>& given
   } else {
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) candidates.push_back((self.parent_path() / "fonts/xhelveticapl/15").string());
+    if (!error) {
+      candidates.push_back((self.parent_path() / "fonts/xhelveticapl/15").string());
+      candidates.push_back((self.parent_path() / DRABINA_DATA_FROM_PROGRAM / "fonts/xhelveticapl/15").string());
+    }
     candidates.push_back(DRABINA_FONT_FILE);
   }
   for (const std::string& path : candidates) {

@@ -55,9 +55,11 @@ std::optional<fs::path> Resolve(const fs::path& folder, std::string_view relativ
 
 TextFont* OpenDiskFont(TextAttr* textAttr) {
   if (textAttr == nullptr || textAttr->ta_Name == nullptr) return nullptr;
-  const fs::path folder = platform::HostPath("FONTS:");
-  if (folder.empty()) return nullptr;
-  const auto contentsPath = Resolve(folder, textAttr->ta_Name);
+  // The first FONTS: folder that has the contents file holds its sizes too.
+  std::optional<fs::path> contentsPath;
+  for (const fs::path& folder : platform::HostPaths("FONTS:")) {
+    if ((contentsPath = Resolve(folder, textAttr->ta_Name))) break;
+  }
   if (!contentsPath) return nullptr;
   const auto contentsBytes = platform::ReadWholeFile(*contentsPath, kMaxFileSize);
   if (!contentsBytes) return nullptr;

@@ -11,7 +11,8 @@
 #include "shell/platform/regular_files.h"
 
 BPTR Open(CONST_STRPTR name, LONG accessMode) {
-  const std::filesystem::path path = platform::HostPath(name);
+  const std::filesystem::path path =
+      accessMode == MODE_OLDFILE ? platform::HostPath(name) : platform::HostWritePath(name);
   if (path.empty()) return nullptr;
   int descriptor = -1;
   const char* streamMode = nullptr;

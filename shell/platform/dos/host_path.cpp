@@ -1,6 +1,10 @@
-// Names of the platform's kind turned into paths of this machine: PROGDIR:
-// is the drawer, FONTS: its fonts/ folder, a name without a volume is taken
-// from the drawer too. Any other volume does not exist here.
+// Names of the platform's kind turned into paths of this machine. PROGDIR:
+// is the drawer, or for an installed game the player's own folder and then
+// the shared data folder (shell/platform/host/progdir.h). A name is read from
+// the first of those folders that has it, and written to the first folder
+// only, which is created when missing; the shared data is never written.
+// FONTS: is PROGDIR:fonts/, and a name without a volume is taken from
+// PROGDIR: too. Any other volume does not exist here.
 #include <string_view>
 
 #include "shell/platform/host/host.h"
@@ -8,16 +12,44 @@
 
 namespace platform {
 
-std::filesystem::path HostPath(CONST_STRPTR name) {
+namespace fs = std::filesystem;
+
+std::vector<fs::path> HostPaths(CONST_STRPTR name) {
   const std::string_view full = name;
   const auto colon = full.find(':');
-  const std::filesystem::path& drawer = host::Current().Drawer();
-  if (colon == std::string_view::npos) return drawer / full;
-  const std::string_view volume = full.substr(0, colon);
-  const std::string_view rest = full.substr(colon + 1);
-  if (volume == "PROGDIR") return drawer / rest;
-  if (volume == "FONTS") return drawer / "fonts" / rest;
-  return {};
+  fs::path relative;
+  if (colon == std::string_view::npos) {
+    relative = full;
+  } else if (const std::string_view volume = full.substr(0, colon); volume == "PROGDIR") {
+    relative = full.substr(colon + 1);
+  } else if (volume == "FONTS") {
+    relative = fs::path("fonts") / full.substr(colon + 1);
+  } else {
+    return {};
+  }
+  std::vector<fs::path> places;
+  for (const fs::path& folder : {host::Current().Progdir().own, host::Current().Progdir().shared}) {
+    if (!folder.empty()) places.push_back(folder / relative);
+  }
+  return places;
+}
+
+fs::path HostPath(CONST_STRPTR name) {
+  const auto places = HostPaths(name);
+  std::error_code error;
+  for (const fs::path& place : places) {
+    if (fs::exists(place, error)) return place;
+  }
+  return places.empty() ? fs::path() : places.front();
+}
+
+fs::path HostWritePath(CONST_STRPTR name) {
+  const fs::path& own = host::Current().Progdir().own;
+  const auto places = HostPaths(name);
+  if (own.empty() || places.empty()) return {};
+  std::error_code error;
+  fs::create_directories(own, error);
+  return places.front();
 }
 
 }  // namespace platform

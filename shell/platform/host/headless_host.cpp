@@ -13,7 +13,8 @@ namespace {
 constexpr LONG kTicksPerIntuiTick = 5;  // a tenth of a second
 }
 
-HeadlessHost::HeadlessHost(Options options, Script script) : options_(std::move(options)), script_(std::move(script)) {}
+HeadlessHost::HeadlessHost(Options options, Script script)
+    : options_(std::move(options)), progdir_{options_.drawer, options_.shared}, script_(std::move(script)) {}
 
 void HeadlessHost::Append(Script more) {
   for (auto& line : more) script_.push_back(std::move(line));

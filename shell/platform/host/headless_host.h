@@ -25,10 +25,11 @@ class HeadlessHost final : public Host {
   static constexpr std::int64_t kDefaultClock = 1767225600;
 
   struct Options {
-    std::filesystem::path drawer;
+    std::filesystem::path drawer;               // PROGDIR:, or the player's own folder when `shared` is given
     std::int64_t clockSeconds = kDefaultClock;  // local time at start-up
     std::filesystem::path snapDir;              // where `snap` writes; empty: nowhere
     bool echoOutput = false;                    // also show the output on stdout as UTF-8
+    std::filesystem::path shared;               // an installed game's shared data; empty: a drawer
   };
 
   explicit HeadlessHost(Options options, Script script = {});
@@ -56,7 +57,7 @@ class HeadlessHost final : public Host {
   void Pause(LONG ticks) override;
   void WriteOutput(std::string_view amigaPL) override;
   struct DateStamp Now() override;
-  const std::filesystem::path& Drawer() const override { return options_.drawer; }
+  const ProgdirFolders& Progdir() const override { return progdir_; }
   bool HasLibrary(std::string_view name) const override;
   void Trace(std::string_view event) override { traced_.emplace_back(event); }
 
@@ -68,6 +69,7 @@ class HeadlessHost final : public Host {
   void Snap(const std::string& name);
 
   Options options_;
+  ProgdirFolders progdir_;
   Script script_;
   std::set<std::string, std::less<>> missingLibraries_;
   std::string output_;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "shell/platform/dos.h"
+#include "shell/platform/host/progdir.h"
 
 namespace host {
 
@@ -27,8 +28,8 @@ class Host {
 
   virtual void WriteOutput(std::string_view amigaPL) = 0;
   virtual struct DateStamp Now() = 0;
-  // PROGDIR: — the folder that holds the program and its data.
-  virtual const std::filesystem::path& Drawer() const = 0;
+  // PROGDIR: — the drawer, or the player's folder and the shared data.
+  virtual const ProgdirFolders& Progdir() const = 0;
   virtual bool HasLibrary(std::string_view name) const = 0;
 
   // Told of each resource the program opens or closes ("CloseLibrary

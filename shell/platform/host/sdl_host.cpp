@@ -23,12 +23,6 @@ constexpr Uint64 kTickMilliseconds = 100;  // IDCMP_INTUITICKS, about ten a seco
 constexpr Uint64 kRestMilliseconds = 100;  // an empty GetMsg waits at most this for input
 constexpr Uint64 kForever = ~Uint64(0);
 
-std::filesystem::path ExecutableFolder() {
-  std::error_code error;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::current_path() : self.parent_path();
-}
-
 }  // namespace
 
 struct SdlHost::Display {
@@ -93,7 +87,7 @@ struct SdlHost::Display {
   }
 };
 
-SdlHost::SdlHost() : drawer_(ExecutableFolder()) {}
+SdlHost::SdlHost() : progdir_(FindProgdir(ProgramFolder())) {}
 
 SdlHost::~SdlHost() { CloseDisplay(); }
 

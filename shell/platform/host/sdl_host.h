@@ -22,7 +22,7 @@ class SdlHost final : public Host {
   void Pause(LONG ticks) override;
   void WriteOutput(std::string_view amigaPL) override;
   struct DateStamp Now() override;
-  const std::filesystem::path& Drawer() const override { return drawer_; }
+  const ProgdirFolders& Progdir() const override { return progdir_; }
   bool HasLibrary(std::string_view) const override { return true; }
 
  private:
@@ -32,7 +32,7 @@ class SdlHost final : public Host {
   // message is on the window's port.
   void Pump(unsigned long long deadline, bool stopOnInput);
 
-  std::filesystem::path drawer_;
+  ProgdirFolders progdir_;
   std::unique_ptr<Display> display_;
 };
 
