@@ -74,7 +74,7 @@ window_size=640x480 scale=1
 # SECONDS (10 by default) have passed.
 await() {
   local name=$1 region=${2:-640x480+0+0} expected=${3:-$1} seconds=${4:-10}
-  local shot="$work/shots/$name.png" deadline=$((SECONDS + ${4:-10})) differing="no picture"
+  local shot="$work/shots/$name.png" deadline=$((SECONDS + seconds)) differing="no picture"
   for (( ; ; )); do
     if import -window "$window" "png:$shot" 2>/dev/null; then
       if [ "$(identify -format %wx%h "$shot")" = "$window_size" ]; then
@@ -123,8 +123,8 @@ click 300 300
 
 # Twice the size: every frame pixel a 2 × 2 block, and the pointer mapped
 # back, so a click on the best results button of the large window leads
-# there.
-# The pointer waits outside the window meanwhile, so no other button lights.
+# there. The pointer waits outside the window meanwhile, so that no other
+# button lights.
 xdotool mousemove 1590 1190
 xdotool windowmove "$window" 0 0
 xdotool windowsize "$window" 1280 960
