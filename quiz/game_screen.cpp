@@ -1,9 +1,8 @@
 #include "quiz/game_screen.h"
 
-#include <string_view>
-
 #include "quiz/lifelines.h"
 #include "quiz/question_bank.h"
+#include "quiz/rung_markers.h"
 #include "screens/name_entry.h"
 #include "shell/input.h"
 #include "shell/platform/amigapl.h"
@@ -26,29 +25,6 @@ struct Box {
   WORD left, top, right, bottom;
   bool Holds(WORD x, WORD y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
-
-struct RungMarker {
-  Point at;
-  std::string_view text;
-};
-
-// The picture holds the ladder's sums; the marker brackets the current one.
-constexpr RungMarker kRungMarkers[12] = {
-    {{285, 257}, ">      <"},
-    {{280, 238}, ">        <"},
-    {{276, 219}, ">          <"},
-    {{272, 201}, ">          <"},
-    {{267, 182}, ">            <"},
-    {{263, 164}, ">            <"},
-    {{255, 143}, ">                <"},
-    {{251, 125}, ">                 <"},
-    {{245, 105}, ">                   <"},
-    {{236, 89}, ">                      <"},
-    {{222, 71}, ">                         <"},
-    {{218, 54}, ">                          <"},
-};
-static_assert(kRungMarkers[0].text.size() == 8 && kRungMarkers[7].text.size() == 19 &&
-              kRungMarkers[11].text.size() == 28);
 
 constexpr Point kQuestionLine1At = {65, 323};
 constexpr Point kQuestionLine2At = {65, 346};
@@ -107,7 +83,7 @@ void DrawQuestion() {
   for (LONG rung = 0; rung < 12; ++rung) {
     if (!RungMarkerDrawn(rung, GameLevel)) continue;
     const RungMarker& marker = kRungMarkers[rung];
-    Move(rp, marker.at.x, marker.at.y);
+    Move(rp, marker.x, marker.y);
     Text(rp, marker.text.data(), ULONG(marker.text.size()));
   }
 

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The real drabina in a real X server (Xvfb), played with real pointer
 # clicks and key presses (xdotool): intro, menu, name, a whole game with
-# questions whose answers the test knows, best results, quit. The window's
+# questions whose answers the test knows, best results, then the window
+# resized to 1280 × 960 and clicked where a button shows, quit. The window's
 # pictures are compared with what drabina-replay draws for the same input,
-# and the high score file byte for byte. Then a second start, closed with
+# each polled until it shows or a deadline passes, and the high score file
+# byte for byte. Then a second start, closed with
 # the window's close button during the intro: the close waits for the menu,
-# which saves the table read back at the start and ends with code 0.
+# which saves the table read back at the start and ends with code 0. A game
+# that does not end in time fails the test and is ended by its id.
 #   x_server_test.sh DRAWER SOURCE_DIR CLOSE_WINDOW_TOOL
 set -euo pipefail
 drawer_in=$1
@@ -13,13 +16,32 @@ here=$2/tests/e2e
 close_window=$3
 work=$(mktemp -d)
 xvfb_pid= game_pid=
+# Ends a process of ours by its id: politely, then for good.
+stop() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 20); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  kill -KILL "$1" 2>/dev/null || true
+}
 cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$game_pid" ] && stop "$game_pid"
+  [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
   if [ -n "${E2E_KEEP:-}" ]; then echo "kept $work" >&2; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Waits up to SECONDS for the game to end, then gives its exit status; a
+# game still running fails the test (and the clean-up ends it).
+ended() {
+  local deadline=$((SECONDS + $1))
+  while kill -0 "$game_pid" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "drabina still runs $1 s after $2"
+    sleep 0.1
+  done
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+  [ "$status" = 0 ] || fail "drabina ended with code $status after $2"
+}
 
 # A drawer of the test's own, with the questions whose answers are all A.
 mkdir -p "$work/drawer"
@@ -34,34 +56,47 @@ rm -f "$work/drawer/higscore.dat"
 
 display=90
 while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$display" -screen 0 1600x1200x24 -noreset -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=":$display"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "the X server did not start"
 xdotool mousemove 0 0  # off the window, which opens in the middle: no button lit before the test moves
 
 "$work/drawer/drabina" >"$work/output.txt" 2>&1 &
 game_pid=$!
 window=$(timeout 10 xdotool search --sync --name '^Drabina$' | head -1) || fail "no window"
 
-# Waits for the program to draw, then saves the window as NAME.png.
-shot() {
-  sleep 0.5
-  import -window "$window" "png:$work/shots/$1.png"
-}
-# Compares a region (WxH+X+Y) of a shot with the replay's frame.
-same() {
-  local name=$1 region=${2:-640x480+0+0} differing
-  differing=$(compare -metric AE "$work/shots/$name.png[$region]" "$work/expected/$name.png[$region]" null: 2>&1) || true
-  [ "$differing" = 0 ] || fail "$name: $differing pixels differ from the replay in $region"
+# The window's size, and how many of its pixels a frame's pixel covers.
+window_size=640x480 scale=1
+# Saves the window as NAME.png until a region (WxH+X+Y) of it, taken back to
+# the frame's size, is the replay's frame EXPECTED (NAME by default), or
+# SECONDS (10 by default) have passed.
+await() {
+  local name=$1 region=${2:-640x480+0+0} expected=${3:-$1} seconds=${4:-10}
+  local shot="$work/shots/$name.png" deadline=$((SECONDS + seconds)) differing="no picture"
+  for (( ; ; )); do
+    if import -window "$window" "png:$shot" 2>/dev/null; then
+      if [ "$(identify -format %wx%h "$shot")" = "$window_size" ]; then
+        convert "$shot" -sample 640x480 "png:$shot"
+        differing=$(compare -metric AE "$shot[$region]" "$work/expected/$expected.png[$region]" null: 2>&1) || true
+        [ "$differing" = 0 ] && break
+      else
+        differing="a window of $(identify -format %wx%h "$shot")"
+      fi
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || fail "$name: after $seconds s, $differing pixels differ from the replay in $region"
+    sleep 0.1
+  done
   echo "ok: $name ($region)"
 }
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# A click at a place of the frame, wherever the window shows it.
+click() { xdotool mousemove --window "$window" $(($1 * scale)) $(($2 * scale)) click 1; }
 
-sleep 8  # the intro: 7.5 seconds of pauses
+# The pointer rests on the first button through the intro (7.5 seconds of
+# pauses); the menu lights it once it starts.
 xdotool mousemove --window "$window" 300 160
-shot menu_lit
-same menu_lit
+await menu_lit 640x480+0+0 menu_lit 30
 
 click 300 160
 xdotool type --delay 50 alx
@@ -70,32 +105,37 @@ xdotool type --delay 50 a
 xdotool key ctrl+b
 xdotool type --delay 50 ola
 xdotool key alt+b super+b  # no letter: the platform's keymap gives another character
-shot name
-same name
+await name
 xdotool key Return
 
-shot game_start
-same game_start 640x300+0+0  # name, ladder and helps; the question is the clock's draw
+await game_start 640x300+0+0  # name, ladder and helps; the question is the clock's draw
 click 470 40
 click 536 40
-shot friend
-same friend 161x101+440+140
+await friend 161x101+440+140
 for _ in $(seq 9); do click 150 400; done
-shot game_level9
-same game_level9 640x300+0+0
+await game_level9 640x300+0+0
 for _ in $(seq 3); do click 150 400; done
-shot prize
-same prize
+await prize
 
 click 300 300
 click 300 290
-shot best
-same best
+await best
+click 300 300
+
+# Twice the size: every frame pixel a 2 × 2 block, and the pointer mapped
+# back, so a click on the best results button of the large window leads
+# there. The pointer waits outside the window meanwhile, so that no other
+# button lights.
+xdotool mousemove 1590 1190
+xdotool windowmove "$window" 0 0
+xdotool windowsize "$window" 1280 960
+window_size=1280x960 scale=2
+await menu_back
+click 300 290
+await best_again
 click 300 300
 click 300 420
-for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-wait "$game_pid" || fail "drabina ended with code $?"
-game_pid=
+ended 10 "the quit button"
 
 expected_table=$(printf 'ALA OLA\n12\n'; for _ in $(seq 9); do printf '             \n0\n'; done)
 [ "$(cat "$work/drawer/higscore.dat")" = "$expected_table" ] || fail "higscore.dat: $(od -c "$work/drawer/higscore.dat" | head)"
@@ -110,9 +150,7 @@ game_pid=$!
 window=$(timeout 10 xdotool search --sync --name '^Drabina$' | head -1) || fail "no window the second time"
 sleep 1
 "$close_window" "$window"
-for _ in $(seq 150); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-wait "$game_pid" || fail "drabina ended with code $? after the close button"
-game_pid=
+ended 20 "the close button"  # the close waits for the intro's end
 cmp <(printf '%s\n' "$expected_table") "$work/drawer/higscore.dat" || fail "the table did not survive a second run"
 [ "$(find "$work/drawer/higscore.dat" -newermt '2001-01-02')" ] || fail "the close button did not save the table"
 echo "ok: the close button, during the intro"

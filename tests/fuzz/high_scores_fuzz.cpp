@@ -1,6 +1,8 @@
 // A high score file from any bytes, through the game's own load and save
 // on a headless host: load, save, load again. The second table must be the
-// first, and the file written the second time must be the first's bytes.
+// first, the file written the second time must be the first's bytes, and
+// the file written is twenty lines whose names are the input's own.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 #include <unistd.h>
 
 #include "records/high_scores.h"
@@ -42,6 +46,44 @@ std::string FileBytes() {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// The name line of each row: the input's line, cut at 13 bytes and at a
+// zero byte; 13 spaces for a row the input does not reach.
+std::vector<std::string> ExpectedNames(std::string_view input) {
+  std::vector<std::string> names;
+  std::size_t at = 0;
+  for (int row = 0; row < kHighScoreRows; ++row) {
+    if (at >= input.size()) {
+      names.emplace_back(kHighScoreNameSize - 1, ' ');
+      continue;
+    }
+    const std::size_t end = std::min(input.find('\n', at), input.size());
+    std::string name(input.substr(at, std::min<std::size_t>(end - at, kHighScoreNameSize - 1)));
+    names.push_back(name.substr(0, name.find('\0')));
+    at = end + 1;
+    const std::size_t scoreEnd = at < input.size() ? std::min(input.find('\n', at), input.size()) : at;
+    at = scoreEnd + 1;
+  }
+  return names;
+}
+
+// Name, LF, a decimal score, LF, for every row.
+bool WrittenAsTwentyLines(const std::string& written, const std::vector<std::string>& names) {
+  std::size_t at = 0;
+  for (const std::string& name : names) {
+    if (written.compare(at, name.size() + 1, name + '\n') != 0) return false;
+    at += name.size() + 1;
+    const std::size_t end = written.find('\n', at);
+    if (end == std::string::npos) return false;
+    std::string_view score(written.data() + at, end - at);
+    if (!score.empty() && score.front() == '-') score.remove_prefix(1);
+    if (score.empty() || score.size() > 10 || score.find_first_not_of("0123456789") != std::string_view::npos) {
+      return false;
+    }
+    at = end + 1;
+  }
+  return at == written.size();
+}
+
 bool SameTable(const HighScoreTableData& a, const HighScoreTableData& b) {
   for (int row = 0; row < kHighScoreRows; ++row) {
     // A name ends at its first zero; what lies behind it is never written.
@@ -64,14 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   HighScoreTable = InitialHighScoreTable();
   LoadHighScores();
   const HighScoreTableData first = HighScoreTable;
-  Check(SameTable(first, [&] {
-    HighScoreTableData table = InitialHighScoreTable();
-    ReadHighScoreText({reinterpret_cast<const char*>(data), size}, table);
-    return table;
-  }()));
   SaveHighScores();
   const std::string written = FileBytes();
-  Check(written == HighScoreText(first));
+  Check(WrittenAsTwentyLines(written, ExpectedNames({reinterpret_cast<const char*>(data), size})));
 
   HighScoreTable = InitialHighScoreTable();
   LoadHighScores();

@@ -24,6 +24,7 @@
 #include "shell/platform/host/png_file.h"
 #include "shell/platform/registry.h"
 #include "tests/support/program_run.h"
+#include "tests/support/screen_layout.h"
 
 namespace game_scenes {
 
@@ -158,13 +159,6 @@ struct QuestionScreen {
   std::vector<int> answers = {0, 1, 2, 3};  // the ones on the board
 };
 
-inline const std::string kRungMarkers[12] = {
-    ">      <",           ">        <",           ">          <",           ">          <",
-    ">            <",     ">            <",       ">                <",     ">                 <",
-    ">                   <", ">                      <", ">                         <", ">                          <",
-};
-inline constexpr Click kRungAt[12] = {{285, 257}, {280, 238}, {276, 219}, {272, 201}, {267, 182}, {263, 164},
-                                      {255, 143}, {251, 125}, {245, 105}, {236, 89},  {222, 71},  {218, 54}};
 inline constexpr Click kAnswerAt[4] = {{65, 403}, {345, 403}, {65, 450}, {345, 450}};
 
 inline Scene PaintQuestion(const QuestionScreen& q) {
@@ -175,7 +169,7 @@ inline Scene PaintQuestion(const QuestionScreen& q) {
   if (q.audienceUsed) scene.Large(586, 42, "----");
   for (int rung = 0; rung < 12; ++rung) {
     const bool drawn = rung == q.level || (rung == 3 && q.level > 3) || (rung == 7 && q.level > 7);
-    if (drawn) scene.Large(kRungAt[rung].x, kRungAt[rung].y, kRungMarkers[rung]);
+    if (drawn) scene.Large(layout::kRungs[rung].x, layout::kRungs[rung].y, layout::RungMarkerText(rung));
   }
   const int tier = q.level / 4;
   scene.Small(65, 323, FixtureLine(tier, q.record, 0));

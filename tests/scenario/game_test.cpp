@@ -59,6 +59,20 @@ TEST_F(Game, WonGameAsksTwelveDifferentQuestionsTierByTierAndPaysTheTopPrize) {
   }
 }
 
+// A right answer is followed by the next question at once, also where the
+// next tier's file is loaded: the clock does not move on between them.
+TEST_F(Game, RightAnswerDrawsTheNextQuestionWithoutAPause) {
+  std::string script;
+  for (int level = 0; level < 11; ++level) script += RightClick(level) + "snap q" + std::to_string(level + 1) + "\n";
+  script += "close\n";
+  const ProgramRun run = Play(script);
+  EXPECT_EQ(run.elapsedTicks, 0);
+  for (int level = 1; level < 12; ++level) {
+    EXPECT_TRUE(RecordShown(SnapOf(run, "q" + std::to_string(level)), {.level = level}).has_value())
+        << "question " << level + 1 << " is not on the screen when the program next waits";
+  }
+}
+
 TEST_F(Game, LostGamesEndWithTheirPrizeAndScore) {
   struct Case {
     int rightAnswers;

@@ -47,10 +47,15 @@ TEST(GoldenScreens, EveryScreenLooksAsItsScreenshot) {
     }
     const auto expected = png_file::Read(golden);
     ASSERT_TRUE(expected.has_value()) << "no screenshot " << golden;
+    ASSERT_EQ(frame.Width, expected->Width) << "width differs from " << golden;
+    ASSERT_EQ(frame.Height, expected->Height) << "height differs from " << golden;
+    ASSERT_EQ(frame.Pixels.size(), expected->Pixels.size());
     std::size_t differing = 0;
-    for (std::size_t i = 0; i < frame.Pixels.size() && i < expected->Pixels.size(); ++i) {
+    for (std::size_t i = 0; i < frame.Pixels.size(); ++i) {
       differing += frame.Pixels[i] != expected->Pixels[i];
     }
     EXPECT_EQ(differing, 0u) << "pixels differ from " << golden;
   }
+  // A refresh compared nothing: it must not read as a pass.
+  if (refresh) GTEST_SKIP() << "goldens remade in " << kGoldenDir << "; nothing was compared";
 }

@@ -11,7 +11,7 @@ namespace {
 
 // Well inside each button's hit rectangle.
 Point Centre(int button) {
-  const MenuButton& b = kMenuButtons[std::size_t(button)];
+  const layout::Button& b = layout::kButtons[button];
   return {300, (b.hitTop + b.hitBottom) / 2};
 }
 
@@ -46,7 +46,7 @@ TEST_F(MenuScreens, LightFollowsThePointerOnlyInsideTheHitRectangles) {
     SCOPED_TRACE(testing::Message() << "pointer at (" << c.x << ", " << c.y << ")");
     const int lit = c.lit == kStays ? 0 : c.lit;
     const BitMap& frame = SnapOf(run, "case" + std::to_string(i));
-    for (int button = 0; button < int(kMenuButtons.size()); ++button) {
+    for (int button = 0; button < int(std::size(layout::kButtons)); ++button) {
       EXPECT_TRUE(ShowsImage(frame, button, button == lit));
     }
   }
@@ -70,8 +70,8 @@ TEST_F(MenuScreens, MovingBetweenButtonsCopiesTheNewLightThenTheOldNormalImage) 
       if (from == to) continue;
       SCOPED_TRACE(testing::Message() << "from button " << from + 1 << " to button " << to + 1);
       const BitMap& frame = SnapOf(run, "from" + std::to_string(from) + "to" + std::to_string(to));
-      const int oldTop = kMenuButtons[std::size_t(from)].drawnY, oldBottom = oldTop + kButtonImageHeight - 1;
-      const int newTop = kMenuButtons[std::size_t(to)].drawnY, newBottom = newTop + kButtonImageHeight - 1;
+      const int oldTop = layout::kButtons[from].drawnY, oldBottom = oldTop + layout::kImageHeight - 1;
+      const int newTop = layout::kButtons[to].drawnY, newBottom = newTop + layout::kImageHeight - 1;
       EXPECT_TRUE(ShowsImage(frame, from, false, {oldTop, oldBottom}));
       if (newTop < oldTop) {
         EXPECT_TRUE(ShowsImage(frame, to, true, {newTop, std::min(newBottom, oldTop - 1)}));

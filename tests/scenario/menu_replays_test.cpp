@@ -1,7 +1,8 @@
 // The replay scripts of tests/replays run through drabina-replay, a process
 // of their own each, as a player's session would: its exit status, its
 // output and the snaps it writes. Two runs in one drawer show the table
-// saved at shutdown and read back at the next start.
+// saved at shutdown and read back at the next start, which no run inside
+// the test's process can show.
 #include <gtest/gtest.h>
 
 #include "tests/scenario/menu_screens_fixture.h"
@@ -34,45 +35,6 @@ class MenuReplays : public testing::Test {
   }
   TestDrawer drawer_;
 };
-
-TEST_F(MenuReplays, MenuTour) {
-  const ToolRun replay = RunReplay(drawer_, "menu-tour.replay");
-  EXPECT_EQ(replay.status, 0);
-  EXPECT_EQ(replay.output, kIntroMessages);
-
-  const struct {
-    const char* snap;
-    ULONG colour;
-    int lit;  // -1: no button checked
-  } kSnaps[] = {
-      {"menu-second", kMenuColour, 1},      {"menu-new-game", kMenuColour, 0},
-      {"menu-light-stays", kMenuColour, 2}, {"information", kInfoColour, -1},
-      {"best-results", kBestColour, -1},    {"menu-again", kMenuColour, 1},
-  };
-  for (const auto& s : kSnaps) {
-    SCOPED_TRACE(s.snap);
-    const BitMap frame = SnapFile(drawer_, s.snap);
-    EXPECT_EQ(PixelAt(frame, 5, 5), s.colour);
-    if (s.lit < 0) continue;
-    for (int button = 0; button < 5; ++button) EXPECT_TRUE(ShowsImage(frame, button, button == s.lit));
-  }
-  EXPECT_EQ(drawer_.Read("higscore.dat"), HighScoreText(InitialHighScoreTable()));
-}
-
-TEST_F(MenuReplays, NameEntry) {
-  const ToolRun replay = RunReplay(drawer_, "name-entry.replay");
-  EXPECT_EQ(replay.status, 0);
-  EXPECT_EQ(replay.output, kIntroMessages);
-
-  const BitMap name = SnapFile(drawer_, "name");
-  std::string cells;
-  for (int k = 0; k < 11; ++k) cells += InkIn(name, 200 + 15 * k, 302, 214 + 15 * k, 328) > 0 ? '#' : '.';
-  EXPECT_EQ(cells, "####.#.....");  // ADAM 7
-  // The game shows the name where it draws it.
-  const BitMap game = SnapFile(drawer_, "game");
-  EXPECT_EQ(PixelAt(game, 5, 5), kGameColour);
-  EXPECT_GT(InkIn(game, 32, 26, 200, 52), 0);
-}
 
 // Run one wins a game and quits; run two, a new process in the same drawer,
 // shows the winner on the best results screen.

@@ -10,11 +10,11 @@
 
 #include "quiz/lifelines.h"
 #include "records/high_scores.h"
-#include "screens/menu_buttons.h"
 #include "screens/name_entry.h"
 #include "shell/platform/host/png_file.h"
 #include "shell/platform/registry.h"
 #include "tests/support/program_run.h"
+#include "tests/support/screen_layout.h"
 
 namespace menu_screens {
 
@@ -44,11 +44,11 @@ inline BitMap ButtonSheet() {
 // bottom where the buttons are drawn.
 inline BitMap MenuBackground() {
   BitMap menu = SolidPicture(kMenuColour);
-  for (const MenuButton& button : kMenuButtons) {
-    for (int row = 0; row < kButtonImageHeight; ++row) {
-      for (int column = 0; column < kButtonImageWidth; ++column) {
-        menu.Pixels[std::size_t(button.drawnY + row) * 640 + kButtonDrawnX + column] =
-            SheetPixel(kButtonNormalSheetX + column, button.normalSheetY + row);
+  for (const layout::Button& button : layout::kButtons) {
+    for (int row = 0; row < layout::kImageHeight; ++row) {
+      for (int column = 0; column < layout::kImageWidth; ++column) {
+        menu.Pixels[std::size_t(button.drawnY + row) * 640 + layout::kDrawnX + column] =
+            SheetPixel(layout::kNormalSheetX + column, button.normalSheetY + row);
       }
     }
   }
@@ -61,26 +61,26 @@ struct Rows {
   int first, last;
 };
 inline Rows OwnRows(int button) {
-  const MenuButton& b = kMenuButtons[std::size_t(button)];
-  Rows rows{b.drawnY, b.drawnY + kButtonImageHeight - 1};
-  if (button > 0) rows.first = std::max(rows.first, kMenuButtons[std::size_t(button) - 1].drawnY + kButtonImageHeight);
-  if (button < int(kMenuButtons.size()) - 1) rows.last = std::min(rows.last, kMenuButtons[std::size_t(button) + 1].drawnY - 1);
+  const layout::Button& b = layout::kButtons[button];
+  Rows rows{b.drawnY, b.drawnY + layout::kImageHeight - 1};
+  if (button > 0) rows.first = std::max(rows.first, layout::kButtons[button - 1].drawnY + layout::kImageHeight);
+  if (button < int(std::size(layout::kButtons)) - 1) rows.last = std::min(rows.last, layout::kButtons[button + 1].drawnY - 1);
   return rows;
 }
 
 // Whether window rows first–last of the button's drawn rectangle show the
 // same rows of its lit or normal image in the sheet.
 inline testing::AssertionResult ShowsImage(const BitMap& frame, int button, bool lit, Rows rows) {
-  const MenuButton& b = kMenuButtons[std::size_t(button)];
-  const int sheetX = lit ? kButtonLitSheetX : kButtonNormalSheetX;
+  const layout::Button& b = layout::kButtons[button];
+  const int sheetX = lit ? layout::kLitSheetX : layout::kNormalSheetX;
   const int sheetY = lit ? b.litSheetY : b.normalSheetY;
   for (int y = rows.first; y <= rows.last; ++y) {
-    for (int column = 0; column < kButtonImageWidth; ++column) {
+    for (int column = 0; column < layout::kImageWidth; ++column) {
       const ULONG want = SheetPixel(sheetX + column, sheetY + y - b.drawnY);
-      const ULONG got = PixelAt(frame, kButtonDrawnX + column, y);
+      const ULONG got = PixelAt(frame, layout::kDrawnX + column, y);
       if (got != want) {
         return testing::AssertionFailure() << "button " << button + 1 << (lit ? " lit" : " normal") << ": at ("
-                                           << kButtonDrawnX + column << ", " << y << ") 0x" << std::hex << got
+                                           << layout::kDrawnX + column << ", " << y << ") 0x" << std::hex << got
                                            << ", want 0x" << want;
       }
     }

@@ -12,15 +12,18 @@
 // tests/soak/run.sh plays a long one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <random>
 #include <malloc.h>
 #include <unistd.h>
 
 #include "quiz/game_screen.h"
+#include "quiz/lifelines.h"
 #include "quiz/question_bank.h"
 #include "shell/platform/host/headless_host.h"
 #include "shell/platform/registry.h"
@@ -112,6 +115,8 @@ class SoakHost final : public host::Host {
 
   struct Figures {
     long games = 0, runs = 0, waits = 0;
+    long wins = 0;
+    long gamesWithHelp[3] = {};  // halve, friend, audience
     std::uintptr_t deepest = 0;
     std::vector<std::uintptr_t> gameStartDepths;
     std::vector<platform::LiveCounts> gameStartCounts;
@@ -166,12 +171,26 @@ class SoakHost final : public host::Host {
     const bool inGame = GameBackground != nullptr;
     if (inGame && !inGame_) {
       ++figures_.games;
+      wonSeen_ = false;
+      std::fill(std::begin(helpSeen_), std::end(helpSeen_), false);
       figures_.gameStartDepths.push_back(depth);
       figures_.gameStartCounts.push_back(platform::Live());
       figures_.gameStartResident.push_back(ResidentBytes());
       figures_.gameStartHeap.push_back(mallinfo2().uordblks);
     }
     inGame_ = inGame;
+    // The level stays at twelve from the winning answer until the next game.
+    if (figures_.games > 0 && GameLevel == 12 && !wonSeen_) {
+      wonSeen_ = true;
+      ++figures_.wins;
+    }
+    const WORD* helpsUsed[3] = {&HalveUsed, &FriendUsed, &AudienceUsed};
+    for (int help = 0; help < 3; ++help) {
+      if (inGame && *helpsUsed[help] == 1 && !helpSeen_[help]) {
+        helpSeen_[help] = true;
+        ++figures_.gamesWithHelp[help];
+      }
+    }
   }
   void Feed() {
     if (!inner_.ScriptLeft()) inner_.Append(player_.Next());
@@ -181,6 +200,8 @@ class SoakHost final : public host::Host {
   RandomPlayer player_;
   std::uintptr_t stackBase_;
   bool inGame_ = false;
+  bool wonSeen_ = false;
+  bool helpSeen_[3] = {};
   Figures figures_;
   std::string output_;
 };
@@ -208,6 +229,11 @@ TEST(Soak, ThousandsOfRandomGamesKeepTheStackAndMemoryFlat) {
   const auto& seen = soak.Seen();
   EXPECT_EQ(soak.Output(), "") << "the program wrote an error";
   ASSERT_GE(seen.games, games);
+  // Flat figures mean something only over the paths that allocate: a
+  // program started again, games won to the end, every help drawn.
+  EXPECT_GE(seen.runs, 2) << "the program was never started again";
+  EXPECT_GE(seen.wins, 1) << "no game was won";
+  for (int help = 0; help < 3; ++help) EXPECT_GE(seen.gamesWithHelp[help], 1) << "help " << help << " never used";
   for (long game = 1; game < seen.games; ++game) {
     ASSERT_EQ(seen.gameStartDepths[game], seen.gameStartDepths[0]) << "stack at the start of game " << game;
     ASSERT_EQ(seen.gameStartCounts[game], seen.gameStartCounts[0]) << "resources at the start of game " << game;
@@ -221,8 +247,9 @@ TEST(Soak, ThousandsOfRandomGamesKeepTheStackAndMemoryFlat) {
   // moves with how the allocator lays out its free memory.
   const auto heapSettled = std::int64_t(seen.gameStartHeap[seen.games / 10]);
   const auto heapGrowth = std::int64_t(seen.gameStartHeap.back()) - heapSettled;
-  std::cout << "soak: " << seen.games << " games in " << seen.runs << " runs, " << seen.waits
-            << " waits; stack at each game's start " << seen.gameStartDepths[0] << " bytes, deepest "
+  std::cout << "soak: " << seen.games << " games in " << seen.runs << " runs, " << seen.waits << " waits, "
+            << seen.wins << " won; helps used in " << seen.gamesWithHelp[0] << ", " << seen.gamesWithHelp[1] << ", "
+            << seen.gamesWithHelp[2] << " games; stack at each game's start " << seen.gameStartDepths[0] << " bytes, deepest "
             << seen.deepest << " bytes; resident " << double(settled) / (1 << 20) << " MiB after game "
             << seen.games / 10 << ", " << double(last) / (1 << 20) << " MiB at the last; heap in use "
             << heapSettled << " bytes after game " << seen.games / 10 << ", " << heapGrowth << " more at the last\n";

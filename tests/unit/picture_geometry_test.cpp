@@ -17,6 +17,7 @@
 
 #include "shell/platform/datatypes/picture_decoder.h"
 #include "shell/platform/diskfont/disk_font_file.h"
+#include "tests/support/screen_layout.h"
 
 namespace {
 
@@ -108,19 +109,10 @@ Comparison Compare(const BitMap& a, int ax, int ay, const BitMap& b, int bx, int
   return c;
 }
 
-// The menu's buttons: their images in the sheet and where they are drawn.
-struct MenuButton {
-  int hitTop, hitBottom;
-  int litSheetY, normalSheetY, drawnY;
-};
-constexpr std::array<MenuButton, 5> kButtons = {{
-    {132, 191, 0, 0, 128},
-    {194, 259, 72, 70, 192},
-    {262, 316, 141, 135, 260},
-    {319, 384, 215, 191, 317},
-    {387, 456, 287, 267, 385},
-}};
-constexpr int kDrawnX = 192, kLitX = 325, kNormalX = 47, kButtonW = 244, kButtonH = 72;
+using layout::kButtons;
+using layout::kDrawnX;
+constexpr int kLitX = layout::kLitSheetX, kNormalX = layout::kNormalSheetX;
+constexpr int kButtonW = layout::kImageWidth, kButtonH = layout::kImageHeight;
 
 // JPEG leaves a little noise where one picture's pixels are compared with
 // another's copy of them, most of it along the plates' sharp edges.
@@ -142,9 +134,9 @@ TEST(PictureGeometry, SheetImagesMatchTheMenuAndLitOnesStandOut) {
   const BitMap& sheet = Picture("menu_wcisniete.jpg");
   ASSERT_EQ(menu.Width, 640);
   ASSERT_EQ(sheet.Width, 640);
-  for (std::size_t i = 0; i < kButtons.size(); ++i) {
+  for (std::size_t i = 0; i < std::size(kButtons); ++i) {
     SCOPED_TRACE("button " + std::to_string(i + 1));
-    const MenuButton& b = kButtons[i];
+    const layout::Button& b = kButtons[i];
     const Comparison normal = Compare(sheet, kNormalX, b.normalSheetY, menu, kDrawnX, b.drawnY, kButtonW, kButtonH);
     EXPECT_LE(normal.mean, kNoiseMean);
     EXPECT_LE(normal.largest, kNoiseLargest);
@@ -176,18 +168,18 @@ struct Menu {
   std::array<int, 5> flags{};
   int shown = -1;  // the button whose highlighted image was copied last
   void Pass(int x, int y) {
-    if (x < 132 || x > 427) return;
-    for (std::size_t n = 0; n < kButtons.size(); ++n) {
+    if (x < layout::kHitLeft || x > layout::kHitRight) return;
+    for (std::size_t n = 0; n < std::size(kButtons); ++n) {
       if (y < kButtons[n].hitTop || y > kButtons[n].hitBottom) continue;
       flags[n] = 1;
       shown = int(n);
       screen.Copy(sheet, kLitX, kButtons[n].litSheetY, kButtonW, kButtonH, kDrawnX, kButtons[n].drawnY);
-      for (std::size_t m = 0; m < kButtons.size(); ++m) {
+      for (std::size_t m = 0; m < std::size(kButtons); ++m) {
         if (m != n && flags[m] == 1) {
           screen.Copy(sheet, kNormalX, kButtons[m].normalSheetY, kButtonW, kButtonH, kDrawnX, kButtons[m].drawnY);
         }
       }
-      for (std::size_t m = 0; m < kButtons.size(); ++m) {
+      for (std::size_t m = 0; m < std::size(kButtons); ++m) {
         if (m != n) flags[m] = 0;
       }
       return;
@@ -220,7 +212,7 @@ double WorstCell(const Screen& a, const Screen& b, int& cellX, int& cellY) {
 void ExpectCleanScreen(const Menu& menu, const BitMap& background, const std::string& trace) {
   Screen expected(background);
   if (menu.shown >= 0) {
-    const MenuButton& lit = kButtons[std::size_t(menu.shown)];
+    const layout::Button& lit = kButtons[std::size_t(menu.shown)];
     expected.Copy(menu.sheet, kLitX, lit.litSheetY, kButtonW, kButtonH, kDrawnX, lit.drawnY);
   }
   int x = 0, y = 0;
@@ -235,8 +227,8 @@ TEST(PictureGeometry, HighlightPassesInAnyOrderLeaveNoSeams) {
   ASSERT_EQ(sheet.Width, 640);
   auto middle = [](std::size_t n) { return (kButtons[n].hitTop + kButtons[n].hitBottom) / 2; };
   // Every button after every other, and back.
-  for (std::size_t a = 0; a < kButtons.size(); ++a) {
-    for (std::size_t b = 0; b < kButtons.size(); ++b) {
+  for (std::size_t a = 0; a < std::size(kButtons); ++a) {
+    for (std::size_t b = 0; b < std::size(kButtons); ++b) {
       Menu menu{Screen(background), sheet};
       menu.Pass(280, middle(a));
       menu.Pass(280, middle(b));
@@ -344,12 +336,6 @@ TEST(PictureGeometry, WhiteTextsLandOnDarkAreas) {
 // The rung markers: ">", spaces and "<" at fixed places; the ink of both
 // brackets must fall on dark pixels, with the sum between them.
 TEST(PictureGeometry, RungMarkersLandOnDarkPixels) {
-  struct Rung {
-    int x, y, spaces;
-  };
-  constexpr Rung kRungs[] = {{285, 257, 6},  {280, 238, 8},  {276, 219, 10}, {272, 201, 10},
-                             {267, 182, 12}, {263, 164, 12}, {255, 143, 16}, {251, 125, 17},
-                             {245, 105, 19}, {236, 89, 22},  {222, 71, 25},  {218, 54, 26}};
   const BitMap& picture = Picture("glowny.jpg");
   const TextFont& font = Font(22);
   ASSERT_EQ(picture.Width, 640);
@@ -366,7 +352,7 @@ TEST(PictureGeometry, RungMarkersLandOnDarkPixels) {
       }
     }
   };
-  for (const Rung& r : kRungs) {
+  for (const layout::Rung& r : layout::kRungs) {
     SCOPED_TRACE("marker at (" + std::to_string(r.x) + ", " + std::to_string(r.y) + ")");
     const int closeX = r.x + Advance(font, '>') + r.spaces * Advance(font, ' ');
     auto check = [&](int x, int y) {

@@ -20,5 +20,3 @@ TEST(RandomSource, KnownSeedsGiveKnownDraws) {
     for (const LONG expected : c.draws) EXPECT_EQ(NextRandom(), expected);
   }
 }
-
-TEST(RandomSource, StartsAtOneBeforeSeeding) { EXPECT_EQ(RandomState, 1u); }

@@ -1,0 +1,41 @@
+// The program's tables of places against the designed ones: a wrong number
+// in either shows here, not as a puzzling picture elsewhere.
+#include <gtest/gtest.h>
+
+#include "quiz/rung_markers.h"
+#include "screens/menu_buttons.h"
+#include "tests/support/screen_layout.h"
+
+TEST(ScreenTables, MenuButtonsAreTheDesignedOnes) {
+  EXPECT_EQ(kButtonHitLeft, layout::kHitLeft);
+  EXPECT_EQ(kButtonHitRight, layout::kHitRight);
+  EXPECT_EQ(kButtonLitSheetX, layout::kLitSheetX);
+  EXPECT_EQ(kButtonNormalSheetX, layout::kNormalSheetX);
+  EXPECT_EQ(kButtonDrawnX, layout::kDrawnX);
+  EXPECT_EQ(kButtonImageWidth, layout::kImageWidth);
+  EXPECT_EQ(kButtonImageHeight, layout::kImageHeight);
+  ASSERT_EQ(kMenuButtons.size(), std::size(layout::kButtons));
+  for (std::size_t i = 0; i < kMenuButtons.size(); ++i) {
+    SCOPED_TRACE("button " + std::to_string(i + 1));
+    const MenuButton& got = kMenuButtons[i];
+    const layout::Button& want = layout::kButtons[i];
+    EXPECT_EQ(got.hitTop, want.hitTop);
+    EXPECT_EQ(got.hitBottom, want.hitBottom);
+    EXPECT_EQ(got.litSheetY, want.litSheetY);
+    EXPECT_EQ(got.normalSheetY, want.normalSheetY);
+    EXPECT_EQ(got.drawnY, want.drawnY);
+  }
+  const MenuAction actions[] = {MenuAction::NewGame, MenuAction::None, MenuAction::BestResults,
+                                MenuAction::Information, MenuAction::Quit};
+  for (std::size_t i = 0; i < kMenuButtons.size(); ++i) EXPECT_EQ(kMenuButtons[i].action, actions[i]) << i + 1;
+}
+
+TEST(ScreenTables, RungMarkersAreTheDesignedOnes) {
+  ASSERT_EQ(std::size(kRungMarkers), std::size(layout::kRungs));
+  for (int rung = 0; rung < int(std::size(kRungMarkers)); ++rung) {
+    SCOPED_TRACE("rung " + std::to_string(rung));
+    EXPECT_EQ(kRungMarkers[rung].x, layout::kRungs[rung].x);
+    EXPECT_EQ(kRungMarkers[rung].y, layout::kRungs[rung].y);
+    EXPECT_EQ(kRungMarkers[rung].text, layout::RungMarkerText(rung));
+  }
+}
