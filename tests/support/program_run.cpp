@@ -68,6 +68,7 @@ ProgramRun Run(const TestDrawer& drawer, std::string_view script, std::int64_t c
   run.traced = headless.Traced();
   run.snaps = headless.Snaps();
   run.elapsedTicks = headless.ElapsedTicks();
+  run.presents = headless.Presents();
   host::Use(nullptr);
   return run;
 }

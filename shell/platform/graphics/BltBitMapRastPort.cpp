@@ -20,10 +20,17 @@ void BltBitMapRastPort(const BitMap* src, LONG xSrc, LONG ySrc, RastPort* destRP
   xSize = std::min({xSize, LONG(src->Width) - xSrc, LONG(dest.Width) - xDest});
   ySize = std::min({ySize, LONG(src->Height) - ySrc, LONG(dest.Height) - yDest});
   if (xSize <= 0 || ySize <= 0) return;
+  // Rows that already hold what is copied are left alone and not recorded:
+  // a screen that redraws the same image on every pass presents nothing.
+  const std::size_t rowBytes = std::size_t(xSize) * sizeof(ULONG);
+  LONG firstChanged = ySize, lastChanged = -1;
   for (LONG row = 0; row < ySize; ++row) {
     const ULONG* from = src->Pixels.data() + std::size_t(ySrc + row) * src->Width + xSrc;
     ULONG* to = dest.Pixels.data() + std::size_t(yDest + row) * dest.Width + xDest;
-    std::memcpy(to, from, std::size_t(xSize) * sizeof(ULONG));
+    if (std::memcmp(to, from, rowBytes) == 0) continue;
+    std::memcpy(to, from, rowBytes);
+    firstChanged = std::min(firstChanged, row);
+    lastChanged = row;
   }
-  dest.changed = true;
+  dest.damage.Add({int(xDest), int(yDest + firstChanged), int(xSize), int(lastChanged - firstChanged + 1)});
 }

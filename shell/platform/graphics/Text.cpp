@@ -12,7 +12,16 @@
 
 namespace {
 
-void DrawGlyph(BitMap& bm, const TextFont& font, std::size_t index, LONG left, LONG top, ULONG colour) {
+// The pixels a glyph really changed, as a box of window pixels.
+struct Inked {
+  LONG left = 0x7FFF, top = 0x7FFF, right = -1, bottom = -1;
+  void Add(LONG x, LONG y) {
+    left = std::min(left, x), right = std::max(right, x);
+    top = std::min(top, y), bottom = std::max(bottom, y);
+  }
+};
+
+void DrawGlyph(BitMap& bm, const TextFont& font, std::size_t index, LONG left, LONG top, ULONG colour, Inked& inked) {
   if (index >= font.tf_CharLoc.size()) return;
   const ULONG offset = font.tf_CharLoc[index] >> 16;
   const ULONG width = font.tf_CharLoc[index] & 0xFFFF;
@@ -25,7 +34,11 @@ void DrawGlyph(BitMap& bm, const TextFont& font, std::size_t index, LONG left, L
       if (bit / 8 >= font.tf_Modulo) break;
       if ((strikeRow[bit / 8] & (0x80 >> (bit % 8))) == 0) continue;
       const LONG x = left + LONG(column);
-      if (x >= 0 && x < bm.Width) bm.Pixels[std::size_t(y) * bm.Width + x] = colour;
+      if (x < 0 || x >= bm.Width) continue;
+      ULONG& pixel = bm.Pixels[std::size_t(y) * bm.Width + x];
+      if (pixel == colour) continue;
+      pixel = colour;
+      inked.Add(x, y);
     }
   }
 }
@@ -55,13 +68,14 @@ LONG Text(RastPort* rp, CONST_STRPTR string, ULONG count) {
 
   const ULONG colour = palette::Colour(rp->FgPen);
   LONG pen = rp->cp_x;
+  Inked inked;
   for (ULONG i = 0; i < count; ++i) {
     const auto place = glyphs::Place(*font, static_cast<UBYTE>(string[i]));
     pen += place.kern;
-    DrawGlyph(bm, *font, place.index, pen, top, colour);
+    DrawGlyph(bm, *font, place.index, pen, top, colour, inked);
     pen += place.space;
   }
   rp->cp_x = static_cast<WORD>(pen);
-  bm.changed = true;
+  bm.damage.Add({int(inked.left), int(inked.top), int(inked.right - inked.left + 1), int(inked.bottom - inked.top + 1)});
   return 0;
 }

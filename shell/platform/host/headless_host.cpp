@@ -30,6 +30,7 @@ bool HeadlessHost::OpenDisplay() { return true; }
 void HeadlessHost::CloseDisplay() {}
 
 void HeadlessHost::WaitForInput() {
+  Present();
   if (!RunScript(false)) throw ScriptExhausted{};
 }
 
@@ -37,6 +38,7 @@ void HeadlessHost::WaitForInput() {
 void HeadlessHost::Rest() { WaitForInput(); }
 
 void HeadlessHost::Pause(LONG ticks) {
+  Present();
   elapsedTicks_ += ticks;
   RunScript(true);
 }
@@ -49,6 +51,11 @@ void HeadlessHost::WriteOutput(std::string_view amigaPL) {
 struct DateStamp HeadlessHost::Now() { return DateStampAt(options_.clockSeconds, elapsedTicks_); }
 
 bool HeadlessHost::HasLibrary(std::string_view name) const { return !missingLibraries_.contains(name); }
+
+void HeadlessHost::Present() {
+  platform::OpenWindow* open = window_port::Opened();
+  if (open != nullptr && !open->frame.damage.Empty()) presents_.push_back(open->frame.damage.Take());
+}
 
 bool HeadlessHost::RunScript(bool pausing) {
   while (!script_.empty()) {

@@ -48,6 +48,9 @@ class HeadlessHost final : public Host {
   const std::map<std::string, BitMap, std::less<>>& Snaps() const { return snaps_; }
   // The resources opened and closed, in order.
   const std::vector<std::string>& Traced() const { return traced_; }
+  // Each present, as the SDL host would make it when the program is about
+  // to wait: the rectangles of the frame drawing changed since the last one.
+  const std::vector<std::vector<DamageRect>>& Presents() const { return presents_; }
 
   bool OpenDisplay() override;
   void CloseDisplay() override;
@@ -65,6 +68,7 @@ class HeadlessHost final : public Host {
   // input; during a pause only a line marked during-pause makes input.
   // False when no such line came.
   bool RunScript(bool pausing);
+  void Present();
   void Snap(const std::string& name);
 
   Options options_;
@@ -73,6 +77,7 @@ class HeadlessHost final : public Host {
   std::string output_;
   std::vector<std::string> traced_;
   std::map<std::string, BitMap, std::less<>> snaps_;
+  std::vector<std::vector<DamageRect>> presents_;
   std::int64_t elapsedTicks_ = 0;
 };
 
