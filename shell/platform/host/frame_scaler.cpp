@@ -15,6 +15,7 @@ void Clip(int& from, int& to, int low, int high) {
 void Fill(const Surface& surface, int left, int top, int right, int bottom, std::uint32_t colour) {
   Clip(left, right, 0, surface.width);
   Clip(top, bottom, 0, surface.height);
+  if (left >= right) return;
   for (int y = top; y < bottom; ++y) {
     std::uint32_t* row = surface.pixels + std::size_t(y) * surface.pitch;
     std::fill(row + left, row + right, colour);

@@ -54,7 +54,14 @@ bool HeadlessHost::HasLibrary(std::string_view name) const { return !missingLibr
 
 void HeadlessHost::Present() {
   platform::OpenWindow* open = window_port::Opened();
-  if (open != nullptr && !open->frame.damage.Empty()) presents_.push_back(open->frame.damage.Take());
+  if (open == nullptr || open->frame.damage.Empty()) return;
+  std::vector<DamageRect> rects = open->frame.damage.Take();
+  ++presented_.presents;
+  for (const DamageRect& rect : rects) {
+    ++presented_.rects;
+    presented_.pixels += rect.Area();
+  }
+  if (options_.keepPresents) presents_.push_back(std::move(rects));
 }
 
 bool HeadlessHost::RunScript(bool pausing) {
