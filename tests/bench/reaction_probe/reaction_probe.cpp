@@ -57,7 +57,7 @@ struct Probe {
     send();
     XFlush(display);
     while (Capture(watch) == before) {
-      if (Clock::now() - start > std::chrono::seconds(5)) return -1;
+      if (Clock::now() - start > std::chrono::seconds(2)) return -1;
     }
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   }
