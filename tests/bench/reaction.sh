@@ -25,8 +25,9 @@ trap cleanup EXIT
 # Frame pixels: the first two menu buttons' centres, a patch of the second
 # one's own rows, and the rectangles each change presents.
 hover_from=(300 161) hover_to=(300 226) hover_watch=260,215,40,10 hover_rect=192,128,244,136
-# Answer A, and a patch of the question's second line where its numbers are.
-answer=(100 400) question_watch=95,334,70,16 question_rect=0,246,640,205
+# Answer A, a patch of the question's second line where its numbers are, and
+# one rectangle about as large as the six small ones a new question presents.
+answer=(100 400) question_watch=95,336,60,10 question_rect=66,315,294,32
 
 mkdir -p "$work/drawer/pytania"
 cp -r "$drawer"/{drabina,fonts,grafika} "$work/drawer/"

@@ -98,9 +98,10 @@ TEST(BltBitMapRastPort, CopiesWhatLiesInsideBothBitmaps) {
   }
 }
 
-// A host presents only what drawing recorded: the rows an operation really
-// changed, clipped to the bitmap, and nothing when every pixel stays.
-TEST(Damage, FillsAndCopiesRecordTheRowsTheyChanged) {
+// A host presents only what drawing recorded: what an operation really
+// changed (the rows of a fill, the box around each run of changed rows of a
+// copy), clipped to the bitmap, and nothing when every pixel stays.
+TEST(Damage, FillsAndCopiesRecordWhatTheyChanged) {
   struct Case {
     const char* what;
     void (*draw)(RastPort&, const BitMap& source);
@@ -133,14 +134,23 @@ TEST(Damage, FillsAndCopiesRecordTheRowsTheyChanged) {
          BltBitMapRastPort(&source, 1, 1, &rp, 3, 4, 5, 6, 0xC0);
        },
        {}},
-      {"a copy over a picture drawn over in two rows: those rows",
+      {"a copy over a picture drawn over in a small box: that box",
        [](RastPort& rp, const BitMap& source) {
          BltBitMapRastPort(&source, 0, 0, &rp, 0, 0, 16, 12, 0xC0);
          RectFill(&rp, 5, 3, 6, 4);
          rp.BitMap->damage.Take();
          BltBitMapRastPort(&source, 0, 0, &rp, 0, 0, 16, 12, 0xC0);
        },
-       {{0, 3, 16, 2}}},
+       {{5, 3, 2, 2}}},
+      {"a copy over two boxes far apart: each",
+       [](RastPort& rp, const BitMap& source) {
+         BltBitMapRastPort(&source, 0, 0, &rp, 0, 0, 16, 12, 0xC0);
+         RectFill(&rp, 1, 0, 2, 1);
+         RectFill(&rp, 12, 9, 13, 11);
+         rp.BitMap->damage.Take();
+         BltBitMapRastPort(&source, 0, 0, &rp, 0, 0, 16, 12, 0xC0);
+       },
+       {{1, 0, 2, 2}, {12, 9, 2, 3}}},
   };
   const BitMap source = Numbered(16, 12);
   for (const Case& c : cases) {

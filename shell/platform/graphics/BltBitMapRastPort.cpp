@@ -20,17 +20,33 @@ void BltBitMapRastPort(const BitMap* src, LONG xSrc, LONG ySrc, RastPort* destRP
   xSize = std::min({xSize, LONG(src->Width) - xSrc, LONG(dest.Width) - xDest});
   ySize = std::min({ySize, LONG(src->Height) - ySrc, LONG(dest.Height) - yDest});
   if (xSize <= 0 || ySize <= 0) return;
-  // Rows that already hold what is copied are left alone and not recorded:
-  // a screen that redraws the same image on every pass presents nothing.
-  const std::size_t rowBytes = std::size_t(xSize) * sizeof(ULONG);
-  LONG firstChanged = ySize, lastChanged = -1;
+  // Only the pixels that differ are copied and recorded, a box for each run
+  // of changed rows: a screen that redraws the same image on every pass
+  // presents nothing, and a new background under new texts presents the
+  // texts, not the window.
+  DamageRect run{0, 0, 0, 0};
+  LONG runRight = 0;
   for (LONG row = 0; row < ySize; ++row) {
     const ULONG* from = src->Pixels.data() + std::size_t(ySrc + row) * src->Width + xSrc;
     ULONG* to = dest.Pixels.data() + std::size_t(yDest + row) * dest.Width + xDest;
-    if (std::memcmp(to, from, rowBytes) == 0) continue;
-    std::memcpy(to, from, rowBytes);
-    firstChanged = std::min(firstChanged, row);
-    lastChanged = row;
+    const auto [fromFirst, toFirst] = std::mismatch(from, from + xSize, to);
+    if (fromFirst == from + xSize) {
+      dest.damage.Add(run);
+      run = {};
+      continue;
+    }
+    LONG last = xSize - 1;
+    while (from[last] == to[last]) --last;
+    const LONG first = LONG(fromFirst - from);
+    std::memcpy(to + first, from + first, std::size_t(last - first + 1) * sizeof(ULONG));
+    if (run.height == 0) {
+      run = {int(xDest + first), int(yDest + row), 0, 0};
+      runRight = xDest + last;
+    }
+    run.x = std::min(run.x, int(xDest + first));
+    runRight = std::max(runRight, xDest + last);
+    run.width = int(runRight) - run.x + 1;
+    run.height = int(yDest + row) - run.y + 1;
   }
-  dest.damage.Add({int(xDest), int(yDest + firstChanged), int(xSize), int(lastChanged - firstChanged + 1)});
+  dest.damage.Add(run);
 }

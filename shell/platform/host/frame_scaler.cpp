@@ -22,6 +22,29 @@ void Fill(const Surface& surface, int left, int top, int right, int bottom, std:
   }
 }
 
+// Each of `count` frame pixels as `scale` surface pixels; a constant
+// factor lets the compiler unroll and vectorise the copies.
+template <int kScale>
+std::uint32_t* Widen(std::uint32_t* to, const ULONG* from, int count) {
+  for (int i = 0; i < count; ++i, to += kScale) {
+    for (int k = 0; k < kScale; ++k) to[k] = from[i];
+  }
+  return to;
+}
+
+std::uint32_t* Widen(std::uint32_t* to, const ULONG* from, int count, int scale) {
+  switch (scale) {
+    case 1: return std::copy_n(from, count, to);
+    case 2: return Widen<2>(to, from, count);
+    case 3: return Widen<3>(to, from, count);
+    case 4: return Widen<4>(to, from, count);
+    case 5: return Widen<5>(to, from, count);
+    default:
+      for (int i = 0; i < count; ++i) to = std::fill_n(to, scale, from[i]);
+      return to;
+  }
+}
+
 }  // namespace
 
 Placement Fit(int frameWidth, int frameHeight, int surfaceWidth, int surfaceHeight) {
@@ -54,8 +77,9 @@ DamageRect ScaleRect(const BitMap& frame, DamageRect rect, Placement placement, 
     std::uint32_t* to = widened;
     std::uint32_t* const end = widened + (right - left);
     to = std::fill_n(to, std::min<std::ptrdiff_t>(firstCopies, end - to), *from++);
-    while (end - to >= scale) to = std::fill_n(to, scale, *from++);
-    if (to < end) std::fill(to, end, *from);
+    const int whole = int(end - to) / scale;
+    to = Widen(to, from, whole, scale);
+    if (to < end) std::fill(to, end, from[whole]);
     // …then copy it to the rows below that show the same frame row.
     for (int copy = 1; copy < copies; ++copy) {
       std::memcpy(surface.pixels + std::size_t(y + copy) * surface.pitch + left, widened, rowBytes);
