@@ -12,6 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-hard}
+cmake --build "$build" --target drabina drabina_bare_window drabina_reaction_probe >/dev/null
 probe=$build/tests/drabina_reaction_probe bare=$build/tests/drabina_bare_window drawer=$build/drawer
 samples=${REACTION_SAMPLES:-41}
 work=$(mktemp -d)
