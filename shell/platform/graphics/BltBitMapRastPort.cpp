@@ -29,15 +29,15 @@ void BltBitMapRastPort(const BitMap* src, LONG xSrc, LONG ySrc, RastPort* destRP
   for (LONG row = 0; row < ySize; ++row) {
     const ULONG* from = src->Pixels.data() + std::size_t(ySrc + row) * src->Width + xSrc;
     ULONG* to = dest.Pixels.data() + std::size_t(yDest + row) * dest.Width + xDest;
-    const auto [fromFirst, toFirst] = std::mismatch(from, from + xSize, to);
-    if (fromFirst == from + xSize) {
+    // memcmp first: most rows of a picture drawn again are equal.
+    if (std::memcmp(to, from, std::size_t(xSize) * sizeof(ULONG)) == 0) {
       dest.damage.Add(run);
       run = {};
       continue;
     }
-    LONG last = xSize - 1;
+    LONG first = 0, last = xSize - 1;
+    while (from[first] == to[first]) ++first;
     while (from[last] == to[last]) --last;
-    const LONG first = LONG(fromFirst - from);
     std::memcpy(to + first, from + first, std::size_t(last - first + 1) * sizeof(ULONG));
     if (run.height == 0) {
       run = {int(xDest + first), int(yDest + row), 0, 0};
