@@ -4,14 +4,16 @@
 #include <vector>
 
 #include "shell/platform/exec.h"
+#include "shell/platform/graphics/damage.h"
 
-// Pixels are 0xAARRGGBB, row after row. `changed` tells a host that the
-// bitmap of the window was drawn into since it last presented it.
+// Pixels are 0xAARRGGBB, row after row. `damage` tells a host where the
+// bitmap of the window was drawn into since it last presented it; drawing
+// that leaves every pixel as it was records nothing.
 struct BitMap {
   WORD Width = 0;
   WORD Height = 0;
   std::vector<ULONG> Pixels;
-  bool changed = false;
+  Damage damage;
 };
 
 inline constexpr UBYTE FS_NORMAL = 0;

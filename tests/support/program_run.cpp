@@ -55,7 +55,8 @@ ProgramRun Run(const TestDrawer& drawer, std::string_view script, std::int64_t c
     ADD_FAILURE() << "bad script: " << *error;
     return {};
   }
-  host::HeadlessHost headless({drawer.Path(), clockSeconds, {}, false}, std::move(std::get<host::Script>(parsed)));
+  host::HeadlessHost headless({.drawer = drawer.Path(), .clockSeconds = clockSeconds, .keepPresents = true},
+                              std::move(std::get<host::Script>(parsed)));
   if (prepare) prepare(headless);
   host::Use(&headless);
   ProgramRun run;
@@ -68,6 +69,8 @@ ProgramRun Run(const TestDrawer& drawer, std::string_view script, std::int64_t c
   run.traced = headless.Traced();
   run.snaps = headless.Snaps();
   run.elapsedTicks = headless.ElapsedTicks();
+  run.presents = headless.Presents();
+  run.presented = headless.Presented();
   host::Use(nullptr);
   return run;
 }

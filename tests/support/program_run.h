@@ -55,6 +55,8 @@ struct ProgramRun {
   std::vector<std::string> traced;
   std::map<std::string, BitMap, std::less<>> snaps;
   std::int64_t elapsedTicks = 0;
+  std::vector<std::vector<DamageRect>> presents;  // each present's rectangles, in order
+  host::HeadlessHost::PresentCounts presented;
 };
 
 // Runs the program from start-up with the script's input. `prepare` may

@@ -97,3 +97,69 @@ TEST(BltBitMapRastPort, CopiesWhatLiesInsideBothBitmaps) {
     }
   }
 }
+
+// A host presents only what drawing recorded: what an operation really
+// changed (the rows of a fill, the box around each run of changed rows of a
+// copy), clipped to the bitmap, and nothing when every pixel stays.
+TEST(Damage, FillsAndCopiesRecordWhatTheyChanged) {
+  struct Case {
+    const char* what;
+    void (*draw)(RastPort&, const BitMap& source);
+    std::vector<DamageRect> recorded;
+  };
+  const Case cases[] = {
+      {"a fill", [](RastPort& rp, const BitMap&) { RectFill(&rp, 2, 3, 4, 5); }, {{2, 3, 3, 3}}},
+      {"a fill clipped at the bottom right",
+       [](RastPort& rp, const BitMap&) { RectFill(&rp, 15, 16, 30, 30); }, {{15, 16, 5, 4}}},
+      {"a fill in the colour already there",
+       [](RastPort& rp, const BitMap&) {
+         SetAPen(&rp, 0);
+         RectFill(&rp, 0, 0, 19, 19);
+       },
+       {}},
+      {"a fill over a stripe of its colour: only the other rows",
+       [](RastPort& rp, const BitMap&) {
+         RectFill(&rp, 0, 4, 19, 6);
+         rp.BitMap->damage.Take();
+         RectFill(&rp, 0, 2, 19, 6);
+       },
+       {{0, 2, 20, 2}}},
+      {"a copy clipped at the top left",
+       [](RastPort& rp, const BitMap& source) { BltBitMapRastPort(&source, 5, 5, &rp, -2, -3, 6, 6, 0xC0); },
+       {{0, 0, 4, 3}}},
+      {"the same copy twice records once",
+       [](RastPort& rp, const BitMap& source) {
+         BltBitMapRastPort(&source, 1, 1, &rp, 3, 4, 5, 6, 0xC0);
+         rp.BitMap->damage.Take();
+         BltBitMapRastPort(&source, 1, 1, &rp, 3, 4, 5, 6, 0xC0);
+       },
+       {}},
+      {"a copy over a picture drawn over in a small box: that box",
+       [](RastPort& rp, const BitMap& source) {
+         BltBitMapRastPort(&source, 0, 0, &rp, 0, 0, 16, 12, 0xC0);
+         RectFill(&rp, 5, 3, 6, 4);
+         rp.BitMap->damage.Take();
+         BltBitMapRastPort(&source, 0, 0, &rp, 0, 0, 16, 12, 0xC0);
+       },
+       {{5, 3, 2, 2}}},
+      {"a copy over two boxes far apart: each",
+       [](RastPort& rp, const BitMap& source) {
+         BltBitMapRastPort(&source, 0, 0, &rp, 0, 0, 16, 12, 0xC0);
+         RectFill(&rp, 1, 0, 2, 1);
+         RectFill(&rp, 12, 9, 13, 11);
+         rp.BitMap->damage.Take();
+         BltBitMapRastPort(&source, 0, 0, &rp, 0, 0, 16, 12, 0xC0);
+       },
+       {{1, 0, 2, 2}, {12, 9, 2, 3}}},
+  };
+  const BitMap source = Numbered(16, 12);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BitMap dest = Filled(20, 20, kGrey);
+    RastPort rp;
+    rp.BitMap = &dest;
+    SetAPen(&rp, 3);
+    c.draw(rp, source);
+    EXPECT_EQ(dest.damage.Rects(), c.recorded);
+  }
+}

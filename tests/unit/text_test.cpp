@@ -3,6 +3,7 @@
 // far the pen moves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -48,7 +49,45 @@ std::vector<std::string> Picture(const BitMap& bm) {
   return rows;
 }
 
+// The smallest box around every pixel of the picture that is not grey.
+DamageRect ChangedBox(const std::vector<std::string>& picture) {
+  int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+  for (int y = 0; y < int(picture.size()); ++y) {
+    for (int x = 0; x < int(picture[std::size_t(y)].size()); ++x) {
+      if (picture[std::size_t(y)][std::size_t(x)] == '.') continue;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 }  // namespace
+
+// The box a host must present holds every pixel the text changed, and no
+// more; the same text drawn again over itself changes nothing and records
+// nothing.
+TEST(Text, RecordsNothingWhenDrawnAgainOverItself) {
+  for (const UBYTE mode : {JAM1, JAM2}) {
+    SCOPED_TRACE(int(mode));
+    TextFont font = TinyFont();
+    BitMap bm;
+    bm.Width = 10;
+    bm.Height = 6;
+    bm.Pixels.assign(60, kGrey);
+    RastPort rp;
+    rp.BitMap = &bm;
+    rp.Font = &font;
+    rp.FgPen = 1;
+    rp.BgPen = 2;
+    rp.DrawMode = mode;
+    Move(&rp, 1, 3);
+    Text(&rp, "AB", 2);
+    EXPECT_FALSE(bm.damage.Take().empty());
+    Move(&rp, 1, 3);
+    Text(&rp, "AB", 2);
+    EXPECT_TRUE(bm.damage.Empty());
+  }
+}
 
 TEST(Text, DrawsCellsFromTheBaselineAndMovesThePen) {
   struct Case {
@@ -127,6 +166,7 @@ TEST(Text, DrawsCellsFromTheBaselineAndMovesThePen) {
     const WORD length = TextLength(&rp, c.text, count);
     Text(&rp, c.text, count);
     EXPECT_EQ(Picture(bm), c.picture);
+    EXPECT_EQ(bm.damage.Rects(), std::vector<DamageRect>{ChangedBox(c.picture)});
     EXPECT_EQ(rp.cp_x, c.penAfter);
     EXPECT_EQ(rp.cp_x, c.x + length);
     EXPECT_EQ(rp.cp_y, c.y);

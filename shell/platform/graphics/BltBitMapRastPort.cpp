@@ -20,10 +20,33 @@ void BltBitMapRastPort(const BitMap* src, LONG xSrc, LONG ySrc, RastPort* destRP
   xSize = std::min({xSize, LONG(src->Width) - xSrc, LONG(dest.Width) - xDest});
   ySize = std::min({ySize, LONG(src->Height) - ySrc, LONG(dest.Height) - yDest});
   if (xSize <= 0 || ySize <= 0) return;
+  // Only the pixels that differ are copied and recorded, a box for each run
+  // of changed rows: a screen that redraws the same image on every pass
+  // presents nothing, and a new background under new texts presents the
+  // texts, not the window.
+  DamageRect run{0, 0, 0, 0};
+  LONG runRight = 0;
   for (LONG row = 0; row < ySize; ++row) {
     const ULONG* from = src->Pixels.data() + std::size_t(ySrc + row) * src->Width + xSrc;
     ULONG* to = dest.Pixels.data() + std::size_t(yDest + row) * dest.Width + xDest;
-    std::memcpy(to, from, std::size_t(xSize) * sizeof(ULONG));
+    // memcmp first: most rows of a picture drawn again are equal.
+    if (std::memcmp(to, from, std::size_t(xSize) * sizeof(ULONG)) == 0) {
+      dest.damage.Add(run);
+      run = {};
+      continue;
+    }
+    LONG first = 0, last = xSize - 1;
+    while (from[first] == to[first]) ++first;
+    while (from[last] == to[last]) --last;
+    std::memcpy(to + first, from + first, std::size_t(last - first + 1) * sizeof(ULONG));
+    if (run.height == 0) {
+      run = {int(xDest + first), int(yDest + row), 0, 0};
+      runRight = xDest + last;
+    }
+    run.x = std::min(run.x, int(xDest + first));
+    runRight = std::max(runRight, xDest + last);
+    run.width = int(runRight) - run.x + 1;
+    run.height = int(yDest + row) - run.y + 1;
   }
-  dest.changed = true;
+  dest.damage.Add(run);
 }

@@ -14,9 +14,14 @@ void RectFill(RastPort* rp, LONG xMin, LONG yMin, LONG xMax, LONG yMax) {
   yMax = std::min<LONG>(yMax, bm.Height - 1);
   if (xMin > xMax || yMin > yMax) return;
   const ULONG colour = palette::Colour(rp->FgPen);
+  // Only rows that were not already this colour count as changed.
+  LONG firstChanged = yMax + 1, lastChanged = yMin - 1;
   for (LONG y = yMin; y <= yMax; ++y) {
     ULONG* row = bm.Pixels.data() + std::size_t(y) * bm.Width;
+    if (std::all_of(row + xMin, row + xMax + 1, [colour](ULONG pixel) { return pixel == colour; })) continue;
     std::fill(row + xMin, row + xMax + 1, colour);
+    firstChanged = std::min(firstChanged, y);
+    lastChanged = y;
   }
-  bm.changed = true;
+  bm.damage.Add({int(xMin), int(firstChanged), int(xMax - xMin + 1), int(lastChanged - firstChanged + 1)});
 }

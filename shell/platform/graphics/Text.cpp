@@ -12,7 +12,16 @@
 
 namespace {
 
-void DrawGlyph(BitMap& bm, const TextFont& font, std::size_t index, LONG left, LONG top, ULONG colour) {
+// The pixels a glyph really changed, as a box of window pixels.
+struct Inked {
+  LONG left = 0x7FFF, top = 0x7FFF, right = -1, bottom = -1;
+  void Add(LONG x, LONG y) {
+    left = std::min(left, x), right = std::max(right, x);
+    top = std::min(top, y), bottom = std::max(bottom, y);
+  }
+};
+
+void DrawGlyph(BitMap& bm, const TextFont& font, std::size_t index, LONG left, LONG top, ULONG colour, Inked& inked) {
   if (index >= font.tf_CharLoc.size()) return;
   const ULONG offset = font.tf_CharLoc[index] >> 16;
   const ULONG width = font.tf_CharLoc[index] & 0xFFFF;
@@ -25,9 +34,25 @@ void DrawGlyph(BitMap& bm, const TextFont& font, std::size_t index, LONG left, L
       if (bit / 8 >= font.tf_Modulo) break;
       if ((strikeRow[bit / 8] & (0x80 >> (bit % 8))) == 0) continue;
       const LONG x = left + LONG(column);
-      if (x >= 0 && x < bm.Width) bm.Pixels[std::size_t(y) * bm.Width + x] = colour;
+      if (x < 0 || x >= bm.Width) continue;
+      ULONG& pixel = bm.Pixels[std::size_t(y) * bm.Width + x];
+      if (pixel == colour) continue;
+      pixel = colour;
+      inked.Add(x, y);
     }
   }
+}
+
+// Draws the glyphs from `pen` on and gives the pen after them.
+LONG DrawGlyphs(BitMap& bm, const TextFont& font, CONST_STRPTR string, ULONG count, LONG pen, LONG top, ULONG colour,
+                Inked& inked) {
+  for (ULONG i = 0; i < count; ++i) {
+    const auto place = glyphs::Place(font, static_cast<UBYTE>(string[i]));
+    pen += place.kern;
+    DrawGlyph(bm, font, place.index, pen, top, colour, inked);
+    pen += place.space;
+  }
+  return pen;
 }
 
 }  // namespace
@@ -37,31 +62,31 @@ LONG Text(RastPort* rp, CONST_STRPTR string, ULONG count) {
   if (font == nullptr || count == 0) return 0;
   BitMap& bm = *rp->BitMap;
   const LONG top = rp->cp_y - font->tf_Baseline;
+  const ULONG colour = palette::Colour(rp->FgPen);
+  Inked inked;
 
   if (rp->DrawMode == JAM2) {
     LONG pen = rp->cp_x, leftmost = rp->cp_x, rightmost = rp->cp_x - 1;
     for (ULONG i = 0; i < count; ++i) {
       const auto place = glyphs::Place(*font, static_cast<UBYTE>(string[i]));
-      const ULONG inked = place.index < font->tf_CharLoc.size() ? font->tf_CharLoc[place.index] & 0xFFFF : 0;
+      const ULONG ink = place.index < font->tf_CharLoc.size() ? font->tf_CharLoc[place.index] & 0xFFFF : 0;
       leftmost = std::min(leftmost, pen + place.kern);
-      rightmost = std::max({rightmost, pen + place.kern + LONG(inked) - 1, pen + place.kern + place.space - 1});
+      rightmost = std::max({rightmost, pen + place.kern + LONG(ink) - 1, pen + place.kern + place.space - 1});
       pen += place.kern + place.space;
     }
-    const UBYTE aPen = rp->FgPen;
-    rp->FgPen = rp->BgPen;
-    RectFill(rp, leftmost, top, rightmost, top + font->tf_YSize - 1);
-    rp->FgPen = aPen;
+    // The box is painted aside and copied in, so text drawn again over
+    // itself changes no pixel on the way and records nothing.
+    BitMap box;
+    box.Width = WORD(rightmost - leftmost + 1);
+    box.Height = WORD(font->tf_YSize);
+    box.Pixels.assign(std::size_t(box.Width) * std::size_t(box.Height), palette::Colour(rp->BgPen));
+    DrawGlyphs(box, *font, string, count, rp->cp_x - leftmost, 0, colour, inked);
+    BltBitMapRastPort(&box, 0, 0, rp, leftmost, top, box.Width, box.Height, 0xC0);
+    rp->cp_x = static_cast<WORD>(pen);
+    return 0;
   }
 
-  const ULONG colour = palette::Colour(rp->FgPen);
-  LONG pen = rp->cp_x;
-  for (ULONG i = 0; i < count; ++i) {
-    const auto place = glyphs::Place(*font, static_cast<UBYTE>(string[i]));
-    pen += place.kern;
-    DrawGlyph(bm, *font, place.index, pen, top, colour);
-    pen += place.space;
-  }
-  rp->cp_x = static_cast<WORD>(pen);
-  bm.changed = true;
+  rp->cp_x = static_cast<WORD>(DrawGlyphs(bm, *font, string, count, rp->cp_x, top, colour, inked));
+  bm.damage.Add({int(inked.left), int(inked.top), int(inked.right - inked.left + 1), int(inked.bottom - inked.top + 1)});
   return 0;
 }

@@ -31,6 +31,7 @@ bool HeadlessHost::OpenDisplay() { return true; }
 void HeadlessHost::CloseDisplay() {}
 
 void HeadlessHost::WaitForInput() {
+  Present();
   if (!RunScript(false)) throw ScriptExhausted{};
 }
 
@@ -38,6 +39,7 @@ void HeadlessHost::WaitForInput() {
 void HeadlessHost::Rest() { WaitForInput(); }
 
 void HeadlessHost::Pause(LONG ticks) {
+  Present();
   elapsedTicks_ += ticks;
   RunScript(true);
 }
@@ -50,6 +52,18 @@ void HeadlessHost::WriteOutput(std::string_view amigaPL) {
 struct DateStamp HeadlessHost::Now() { return DateStampAt(options_.clockSeconds, elapsedTicks_); }
 
 bool HeadlessHost::HasLibrary(std::string_view name) const { return !missingLibraries_.contains(name); }
+
+void HeadlessHost::Present() {
+  platform::OpenWindow* open = window_port::Opened();
+  if (open == nullptr || open->frame.damage.Empty()) return;
+  std::vector<DamageRect> rects = open->frame.damage.Take();
+  ++presented_.presents;
+  for (const DamageRect& rect : rects) {
+    ++presented_.rects;
+    presented_.pixels += rect.Area();
+  }
+  if (options_.keepPresents) presents_.push_back(std::move(rects));
+}
 
 bool HeadlessHost::RunScript(bool pausing) {
   while (!script_.empty()) {

@@ -30,6 +30,14 @@ class HeadlessHost final : public Host {
     std::filesystem::path snapDir;              // where `snap` writes; empty: nowhere
     bool echoOutput = false;                    // also show the output on stdout as UTF-8
     std::filesystem::path shared;               // an installed game's shared data; empty: a drawer
+    bool keepPresents = false;                  // keep each present's rectangles, not just the counts
+  };
+
+  // What the presents so far covered, as the SDL host would make them when
+  // the program is about to wait.
+  struct PresentCounts {
+    std::int64_t presents = 0, rects = 0, pixels = 0;
+    bool operator==(const PresentCounts&) const = default;
   };
 
   explicit HeadlessHost(Options options, Script script = {});
@@ -49,6 +57,10 @@ class HeadlessHost final : public Host {
   const std::map<std::string, BitMap, std::less<>>& Snaps() const { return snaps_; }
   // The resources opened and closed, in order.
   const std::vector<std::string>& Traced() const { return traced_; }
+  const PresentCounts& Presented() const { return presented_; }
+  // With keepPresents, each present: the rectangles of the frame that
+  // drawing changed since the one before.
+  const std::vector<std::vector<DamageRect>>& Presents() const { return presents_; }
 
   bool OpenDisplay() override;
   void CloseDisplay() override;
@@ -66,6 +78,7 @@ class HeadlessHost final : public Host {
   // input; during a pause only a line marked during-pause makes input.
   // False when no such line came.
   bool RunScript(bool pausing);
+  void Present();
   void Snap(const std::string& name);
 
   Options options_;
@@ -75,6 +88,8 @@ class HeadlessHost final : public Host {
   std::string output_;
   std::vector<std::string> traced_;
   std::map<std::string, BitMap, std::less<>> snaps_;
+  PresentCounts presented_;
+  std::vector<std::vector<DamageRect>> presents_;
   std::int64_t elapsedTicks_ = 0;
 };
 

@@ -1,18 +1,14 @@
-// With DRABINA_FIRST_PRESENT set in the environment, the first present
-// writes "first-present NANOSECONDS" (the wall clock) to standard error:
-// ./bench reads the time from process start to the first picture shown.
 #include "shell/platform/host/sdl_host.h"
 
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <iostream>
 
 #include "shell/platform/amigapl.h"
 #include "shell/platform/host/clock.h"
+#include "shell/platform/host/sdl_host_presenter.h"
 #include "shell/platform/host/sdl_keys.h"
 #include "shell/platform/intuition/window_port.h"
 
@@ -34,6 +30,8 @@ struct SdlHost::Display {
   int scale = 1, left = 0, top = 0;
   Uint16 typedWith = 0;  // the modifiers of the last key pressed
 
+  FramePresenter presenter;
+
   void Fit(const BitMap& frame) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
@@ -41,41 +39,13 @@ struct SdlHost::Display {
   }
 
   void FitTo(const BitMap& frame, int width, int height) {
-    scale = std::max(1, std::min(width / frame.Width, height / frame.Height));
-    left = (width - frame.Width * scale) / 2;
-    top = (height - frame.Height * scale) / 2;
+    const frame_scaler::Placement placement = frame_scaler::Fit(frame.Width, frame.Height, width, height);
+    scale = placement.scale, left = placement.left, top = placement.top;
   }
 
-  void Present(BitMap& frame) {
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (surface == nullptr || SDL_LockSurface(surface) != 0) return;
+  void Present(BitMap& frame, bool whole) {
     Fit(frame);
-    auto* base = static_cast<Uint8*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y) std::memset(base + std::size_t(y) * surface->pitch, 0, std::size_t(surface->w) * 4);
-    // Nearest neighbour, row by row; the visible part only.
-    for (int y = 0; y < frame.Height; ++y) {
-      const ULONG* source = frame.Pixels.data() + std::size_t(y) * frame.Width;
-      for (int copy = 0; copy < scale; ++copy) {
-        const int row = top + y * scale + copy;
-        if (row < 0 || row >= surface->h) continue;
-        auto* target = reinterpret_cast<Uint32*>(base + std::size_t(row) * surface->pitch);
-        for (int x = 0; x < frame.Width; ++x) {
-          const int column = left + x * scale;
-          for (int i = 0; i < scale && column + i < surface->w; ++i) {
-            if (column + i >= 0) target[column + i] = source[x];
-          }
-        }
-      }
-    }
-    SDL_UnlockSurface(surface);
-    SDL_UpdateWindowSurface(window);
-    frame.changed = false;
-    if (static bool stamped = false; !stamped && std::getenv("DRABINA_FIRST_PRESENT") != nullptr) {
-      stamped = true;
-      timespec now{};
-      clock_gettime(CLOCK_REALTIME, &now);
-      std::cerr << "first-present " << std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec << std::endl;
-    }
+    presenter.Present(window, frame, {scale, left, top}, whole);
   }
 
   void MovePointer(int x, int y) {
@@ -145,8 +115,8 @@ void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
   }
   Display& d = *display_;
   for (;;) {
-    if (open->frame.changed || d.exposed) {
-      d.Present(open->frame);
+    if (!open->frame.damage.Empty() || d.exposed) {
+      d.Present(open->frame, d.exposed);
       d.exposed = false;
     }
     const Uint64 now = SDL_GetTicks64();
