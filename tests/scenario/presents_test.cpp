@@ -35,12 +35,12 @@ std::vector<DamageRect> Sorted(std::vector<DamageRect> rects) {
 }
 
 std::string Hover(int button) {
-  const MenuButton& b = kMenuButtons[std::size_t(button)];
+  const layout::Button& b = layout::kButtons[std::size_t(button)];
   return "move 300 " + std::to_string((b.hitTop + b.hitBottom) / 2) + "\n";
 }
 
 DamageRect Drawn(int button) {
-  return {kButtonDrawnX, kMenuButtons[std::size_t(button)].drawnY, kButtonImageWidth, kButtonImageHeight};
+  return {layout::kDrawnX, layout::kButtons[std::size_t(button)].drawnY, layout::kImageWidth, layout::kImageHeight};
 }
 
 constexpr DamageRect kWholeFrame{0, 0, 640, 480};
@@ -85,8 +85,8 @@ TEST_F(MenuScreens, HoverPresentsOnlyTheTwoButtons) {
     std::vector<DamageRect> presented;
   };
   const Case cases[] = {
-      {0, 1, {{kButtonDrawnX, 128, kButtonImageWidth, 192 + 72 - 128}}},
-      {3, 2, {{kButtonDrawnX, 260, kButtonImageWidth, 317 + 72 - 260}}},
+      {0, 1, {{layout::kDrawnX, 128, layout::kImageWidth, 192 + 72 - 128}}},
+      {3, 2, {{layout::kDrawnX, 260, layout::kImageWidth, 317 + 72 - 260}}},
       {1, 4, {Drawn(1), Drawn(4)}},
   };
   for (const Case& c : cases) {
