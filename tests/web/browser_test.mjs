@@ -6,7 +6,7 @@
 //     the best results show it as the desktop does for the same input;
 //  3. a click during the intro is acted on after it.
 // Usage: node browser_test.mjs URL DRABINA_REPLAY WORK_DIR
-import { execFileSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -38,7 +38,7 @@ function parseScript(text) {
 }
 
 // The desktop's frames for a script: drabina-replay on a drawer of its own
-// that holds `table`; returns the folder of snaps and the table it left.
+// that holds `table`; gives the folder of snaps and the table it left.
 function desktopRun(name, script, table) {
   const drawer = path.join(work, `desktop-${name}`);
   fs.cpSync(path.join(root, 'data'), drawer, {recursive: true});
@@ -47,8 +47,10 @@ function desktopRun(name, script, table) {
   fs.writeFileSync(scriptFile, script);
   const snaps = path.join(drawer, 'snaps');
   fs.mkdirSync(snaps);
-  execFileSync(replayTool, ['--progdir', drawer, '--clock', String(kClock), '--snap-dir', snaps, scriptFile],
-               {stdio: ['ignore', 'ignore', 'inherit']});
+  const run = spawnSync(replayTool, ['--progdir', drawer, '--clock', String(kClock), '--snap-dir', snaps, scriptFile],
+                        {stdio: ['ignore', 'ignore', 'pipe']});
+  // 3: the script ended while the game still waited, as scripts that stop on a screen do.
+  if (run.status !== 0 && run.status !== 3) throw new Error(`${replayTool} ${name}: status ${run.status} ${run.error || ''} ${run.stderr}`);
   return {snaps, table: fs.readFileSync(path.join(drawer, 'higscore.dat'), 'latin1')};
 }
 
@@ -70,7 +72,13 @@ async function open() {
                              {timeout: kTimeout});
   await page.evaluate(() => {
     const host = Module.drabina;
-    const sleep = host.sleep, wake = host.wake;
+    const sleep = host.sleep, wake = host.wake, draw = host.draw;
+    window.shown = [document.getElementById('canvas').getContext('2d').getImageData(0, 0, 640, 480)];
+    host.draw = function () {
+      const result = draw.apply(this, arguments);
+      if (window.shown.length < 3) window.shown.push(document.getElementById('canvas').getContext('2d').getImageData(0, 0, 640, 480));
+      return result;
+    };
     window.snapAfter = 0;      // input events still to come before the snap
     window.snapWanted = false;
     window.snapped = null;
@@ -153,10 +161,11 @@ async function playScript(text, onSnap) {
   }
 }
 
-// Pixels of the last snap that differ from a PNG's, compared in the page.
-async function differingPixels(pngFile) {
+// Pixels of the last snap (or of the nth frame shown) that differ from a
+// PNG's, compared in the page.
+async function differingPixels(pngFile, shown = -1) {
   const png = fs.readFileSync(pngFile).toString('base64');
-  return page.evaluate(async (base64) => {
+  return page.evaluate(async (base64, shown) => {
     const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
     const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}),
                                            {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
@@ -165,13 +174,13 @@ async function differingPixels(pngFile) {
     const context = canvas.getContext('2d');
     context.drawImage(bitmap, 0, 0);
     const expected = context.getImageData(0, 0, 640, 480).data;
-    const seen = window.snapped.data;
+    const seen = (shown < 0 ? window.snapped : window.shown[shown]).data;
     let differing = 0;
     for (let i = 0; i < expected.length; i += 4) {
       if (expected[i] !== seen[i] || expected[i + 1] !== seen[i + 1] || expected[i + 2] !== seen[i + 2]) differing++;
     }
     return differing;
-  }, png);
+  }, png, shown);
 }
 
 async function storedTable() {
@@ -206,15 +215,28 @@ await playScript(screenshots, async (name) => {
 check(goldens === fs.readdirSync(path.join(root, 'docs/screenshots')).filter((f) => f.endsWith('.png')).length,
       `every golden screen compared (${goldens})`);
 check(await closingCardShown(), 'the closing card follows Koniec');
+check(await differingPixels(path.join(root, 'docs/screenshots/2-menu.png'), 0) > 100000,
+      'the comparison sees a different screen: the intro is not the menu');
 const afterScreenshots = desktopRun('screenshots', screenshots, kTable).table;
 check(await storedTable() === afterScreenshots, 'the stored table is the one the desktop saves');
 
 // 2. A game to its end: a wrong first answer, back to the menu, Koniec.
-const game = 'tick\nclick 300 160\nkey w\nkey e\nkey b\nkey 13\nclick 150 400\nclick 320 240\nclick 300 420\n';
+// With the three cards of the intro, every picture of the drawer has been
+// compared with the desktop's decoding.
+const game = 'tick\nclick 300 160\nkey w\nkey e\nkey b\nkey 13\nclick 150 400\nsnap end\nclick 320 240\nclick 300 420\n';
+const desktopGame = desktopRun('game', 'during-pause move 1 1\nsnap card-2\nduring-pause move 2 2\nsnap card-3\n' + game,
+                               afterScreenshots);
 await open();
-await playScript(game, async () => {});
+await page.waitForFunction(() => window.shown.length === 3, {timeout: kTimeout});
+for (const card of [2, 3]) {
+  const differing = await differingPixels(path.join(desktopGame.snaps, `card-${card}.png`), card - 1);
+  check(differing === 0, `intro card ${card} as on the desktop (${differing} pixels differ)`);
+}
+await playScript(game, async (name) => {
+  const differing = await differingPixels(path.join(desktopGame.snaps, `${name}.png`));
+  check(differing === 0, `the game's end as on the desktop (${differing} pixels differ)`);
+});
 check(await closingCardShown(), 'the closing card follows a game and Koniec');
-const desktopGame = desktopRun('game', game, afterScreenshots);
 check(desktopGame.table.includes('WEB\n'), 'the desktop table holds the name WEB');
 check(await storedTable() === desktopGame.table, 'the stored table is the one the desktop saves after the game');
 const best = 'tick\nclick 300 290\nsnap best\n';

@@ -13,12 +13,12 @@
 
 #include "shell/platform/amigapl.h"
 #include "shell/platform/host/clock.h"
+#include "shell/platform/host/window_input.h"
 #include "shell/platform/intuition/window_port.h"
 
 namespace host {
 namespace {
 
-constexpr Uint64 kTickMilliseconds = 100;  // IDCMP_INTUITICKS, about ten a second
 constexpr Uint64 kRestMilliseconds = 100;  // an empty GetMsg waits at most this for input
 constexpr Uint64 kForever = ~Uint64(0);
 
@@ -28,17 +28,23 @@ std::filesystem::path ExecutableFolder() {
   return error ? std::filesystem::current_path() : self.parent_path();
 }
 
-// Keys without a character reach the program as raw key codes.
-UWORD RawKeyCode(SDL_Keycode key) {
+// The keys without a character of their own, by SDL's names.
+void PostNamedKey(SDL_Keycode key) {
+  using window_input::Key;
   switch (key) {
-    case SDLK_UP: return 0x4C;
-    case SDLK_DOWN: return 0x4D;
-    case SDLK_RIGHT: return 0x4E;
-    case SDLK_LEFT: return 0x4F;
-    case SDLK_HELP: return 0x5F;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return window_input::PostKey(Key::Return);
+    case SDLK_BACKSPACE: return window_input::PostKey(Key::Backspace);
+    case SDLK_TAB: return window_input::PostKey(Key::Tab);
+    case SDLK_ESCAPE: return window_input::PostKey(Key::Escape);
+    case SDLK_DELETE: return window_input::PostKey(Key::Delete);
+    case SDLK_UP: return window_input::PostKey(Key::Up);
+    case SDLK_DOWN: return window_input::PostKey(Key::Down);
+    case SDLK_RIGHT: return window_input::PostKey(Key::Right);
+    case SDLK_LEFT: return window_input::PostKey(Key::Left);
+    case SDLK_HELP: return window_input::PostKey(Key::Help);
     default:
-      if (key >= SDLK_F1 && key <= SDLK_F10) return UWORD(0x50 + (key - SDLK_F1));
-      return 0xFFFF;
+      if (key >= SDLK_F1 && key <= SDLK_F10) window_input::PostKey(Key::F1, int(key - SDLK_F1));
   }
 }
 
@@ -46,8 +52,7 @@ UWORD RawKeyCode(SDL_Keycode key) {
 
 struct SdlHost::Display {
   SDL_Window* window = nullptr;
-  Uint64 nextTick = 0;
-  bool focused = true;
+  window_input::Ticks ticks;
   bool exposed = false;
   // Where the frame lands in the window, and how large.
   int scale = 1, left = 0, top = 0;
@@ -124,7 +129,7 @@ bool SdlHost::OpenDisplay() {
   }
   SDL_SetWindowMinimumSize(display->window, open->frame.Width, open->frame.Height);
   SDL_StartTextInput();
-  display->nextTick = SDL_GetTicks64() + kTickMilliseconds;
+  display->ticks.Start(double(SDL_GetTicks64()));
   display_ = std::move(display);
   return true;
 }
@@ -164,13 +169,10 @@ void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
       d.exposed = false;
     }
     const Uint64 now = SDL_GetTicks64();
-    if (d.focused && now >= d.nextTick) {
-      window_port::Post(IDCMP_INTUITICKS, 0);
-      d.nextTick = now + kTickMilliseconds;
-    }
+    d.ticks.Post(double(now));
     if ((stopOnInput && !open->port.queue.empty()) || now >= deadline) return;
 
-    const Uint64 until = std::min<Uint64>(d.focused ? d.nextTick : now + 1000, deadline);
+    const Uint64 until = std::min<Uint64>(Uint64(d.ticks.NextDue(double(now))), deadline);
     SDL_Event event;
     if (!SDL_WaitEventTimeout(&event, int(std::max<Uint64>(until, now + 1) - now))) continue;
     do {
@@ -182,8 +184,8 @@ void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
         case SDL_WINDOWEVENT:
           if (event.window.event == SDL_WINDOWEVENT_CLOSE) window_port::Post(IDCMP_CLOSEWINDOW, 0);
           if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) d.exposed = true;
-          if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) d.focused = true;
-          if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) d.focused = false;
+          if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) d.ticks.Focus(true);
+          if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) d.ticks.Focus(false);
           break;
         case SDL_MOUSEMOTION:
           d.MovePointer(event.motion.x, event.motion.y);
@@ -197,16 +199,9 @@ void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
           if (event.button.button == SDL_BUTTON_RIGHT) window_port::Post(IDCMP_MOUSEBUTTONS, up ? MENUUP : MENUDOWN);
           break;
         }
-        case SDL_TEXTINPUT: {
-          // One message a character; a character AmigaPL lacks is no key at all.
-          const std::string_view text = event.text.text;
-          for (std::size_t at = 0; at < text.size();) {
-            const auto code = amigapl::NextCodePoint(text, at);
-            if (!code) break;
-            if (const auto byte = amigapl::FromUnicode(*code)) window_port::Post(IDCMP_VANILLAKEY, *byte, shift);
-          }
+        case SDL_TEXTINPUT:
+          window_input::PostText(event.text.text, shift);
           break;
-        }
         case SDL_KEYDOWN: {
           const SDL_Keycode key = event.key.keysym.sym;
           const bool control = (event.key.keysym.mod & KMOD_CTRL) != 0;
@@ -215,19 +210,9 @@ void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
             SDL_SetWindowFullscreen(d.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             d.exposed = true;
           } else if (control && key >= SDLK_a && key <= SDLK_z) {
-            window_port::Post(IDCMP_VANILLAKEY, UWORD(key - SDLK_a + 1), IEQUALIFIER_CONTROL);
-          } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
-            window_port::Post(IDCMP_VANILLAKEY, 13);
-          } else if (key == SDLK_BACKSPACE) {
-            window_port::Post(IDCMP_VANILLAKEY, 8);
-          } else if (key == SDLK_TAB) {
-            window_port::Post(IDCMP_VANILLAKEY, 9);
-          } else if (key == SDLK_ESCAPE) {
-            window_port::Post(IDCMP_VANILLAKEY, 27);
-          } else if (key == SDLK_DELETE) {
-            window_port::Post(IDCMP_VANILLAKEY, 127);
-          } else if (const UWORD raw = RawKeyCode(key); raw != 0xFFFF) {
-            window_port::Post(IDCMP_RAWKEY, raw);
+            window_input::PostControlLetter(char(key));
+          } else {
+            PostNamedKey(key);
           }
           break;
         }
