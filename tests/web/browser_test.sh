@@ -18,7 +18,7 @@ cleanup() {
 trap cleanup EXIT
 
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server --bind 127.0.0.1 --directory "$root/build-web" "$port" >"$work/server.log" 2>&1 &
+python3 -m http.server --bind 127.0.0.1 --directory "${WEB_BUILD_DIR:-$root/build-web}" "$port" >"$work/server.log" 2>&1 &
 server=$!
 for _ in $(seq 50); do
   python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
