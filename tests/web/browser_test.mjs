@@ -4,7 +4,9 @@
 //     pixel for pixel;
 //  2. a game played to its end keeps the player's name over a reload, and
 //     the best results show it as the desktop does for the same input;
-//  3. a click during the intro is acted on after it.
+//  3. a click during the intro is acted on after it;
+//  4. with the browser's storage blocked the game plays, and the page says
+//     once that results will not be kept.
 // Usage: node browser_test.mjs URL DRABINA_REPLAY WORK_DIR
 import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -59,10 +61,14 @@ const kFlags = ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-qu
                 `--user-data-dir=${fs.mkdtempSync(path.join(work, 'profile-'))}`];
 const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args: kFlags,
                                         defaultViewport: {width: 1400, height: 1200}});
-const page = await browser.newPage();
 const consoleLines = [];
-page.on('console', (message) => consoleLines.push(message.text()));
-page.on('pageerror', (error) => check(false, `no error on the page: ${error.message}`));
+async function newPage() {
+  const opened = await browser.newPage();
+  opened.on('console', (message) => consoleLines.push(message.text()));
+  opened.on('pageerror', (error) => check(false, `no error on the page: ${error.message}`));
+  return opened;
+}
+let page = await newPage();
 
 // Loads the game; a watcher takes the frame at the first wait after the
 // input it is armed for (as the replay tool's snaps are taken).
@@ -256,7 +262,25 @@ await playScript(introClick, async () => {
   check(differing === 0, `a click during the intro opens the best results after it (${differing} pixels differ)`);
 });
 
-check(!consoleLines.some((line) => /error|abort/i.test(line)), `a quiet console (${consoleLines.length} lines)`);
+// 4. Storage that refuses: IndexedDB throws, as in some private windows.
+page = await newPage();
+await page.evaluateOnNewDocument(() => {
+  IDBFactory.prototype.open = () => { throw new DOMException('storage blocked', 'SecurityError'); };
+});
+await open();
+const noteText = () => page.evaluate(() => {
+  const note = document.getElementById('bez-zapisu');
+  return note.hidden ? '' : note.textContent;
+});
+check((await noteText()).includes('wyniki nie zostaną zachowane'), 'blocked storage: the page says results will not be kept');
+await playScript('tick\nclick 300 420\n', async () => {});
+check(await closingCardShown(), 'blocked storage: the game plays to Koniec and its closing card');
+check(await page.evaluate(() => document.getElementById('zapisane').hidden &&
+                                document.querySelectorAll('#bez-zapisu:not([hidden])').length === 1),
+      'blocked storage: the closing card claims no saved results, the note is there once');
+
+const troubles = consoleLines.filter((line) => /error|abort|warning/i.test(line));
+check(troubles.length === 0, `no errors or warnings on the console: ${troubles.join(' / ')}`);
 await browser.close();
 console.log(failures === 0 ? 'browser test: passed' : `browser test: ${failures} failed`);
 process.exit(failures === 0 ? 0 : 1);
