@@ -229,7 +229,10 @@ check(await storedTable() === afterScreenshots, 'the stored table is the one the
 // 2. A game to its end: a wrong first answer, back to the menu, Koniec.
 // With the three cards of the intro, every picture of the drawer has been
 // compared with the desktop's decoding.
-const game = 'tick\nclick 300 160\nkey w\nkey e\nkey b\nkey 13\nclick 150 400\nsnap end\nclick 320 240\nclick 300 420\n';
+// The name comes through the name entry's whole key table: letters,
+// Backspace (8), Ctrl-B (2, a space) and Return (13).
+const game = 'tick\nclick 300 160\nkey w\nkey e\nkey x\nkey 8\nkey b\nkey 2\nkey k\nkey 13\nclick 150 400\nsnap end\n' +
+    'click 320 240\nclick 300 420\n';
 const desktopGame = desktopRun('game', 'during-pause move 1 1\nsnap card-2\nduring-pause move 2 2\nsnap card-3\n' + game,
                                afterScreenshots);
 await open();
@@ -243,7 +246,7 @@ await playScript(game, async (name) => {
   check(differing === 0, `the game's end as on the desktop (${differing} pixels differ)`);
 });
 check(await closingCardShown(), 'the closing card follows a game and Koniec');
-check(desktopGame.table.includes('WEB\n'), 'the desktop table holds the name WEB');
+check(desktopGame.table.includes('WEB K\n'), 'the desktop table holds the name WEB K');
 check(await storedTable() === desktopGame.table, 'the stored table is the one the desktop saves after the game');
 const best = 'tick\nclick 300 290\nsnap best\n';
 await open();

@@ -78,7 +78,8 @@ for (let run = 0; run < runs; run++) {
     await page.goto(`${url}bare.html`);
     await page.waitForFunction(() => window.drawnAt > 0, {timeout: kTimeout});
     bare.load.push(await page.evaluate(() => window.drawnAt));
-    if (run === 0) bare.idle = await idleCpu(page);
+    // Idle once Chromium has settled after its start.
+    if (run === runs - 1) bare.idle = await idleCpu(page);
     await context.close();
   }
   // The game: load to the first intro picture; on the first run a whole
@@ -90,7 +91,7 @@ for (let run = 0; run < runs; run++) {
                              {timeout: kTimeout});
   game.load.push(await page.evaluate(() => Module.drabina.firstPicture));
   await page.waitForFunction(() => Module.drabina.state === 2, {timeout: kTimeout});  // the menu
-  if (run === 0) game.idle = await idleCpu(page);
+  if (run === runs - 1) game.idle = await idleCpu(page);
   // The time from a button press to the first frame drawn after it.
   await page.evaluate(() => {
     const draw = Module.drabina.draw;

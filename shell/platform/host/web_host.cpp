@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include "shell/platform/amigapl.h"
 #include "shell/platform/host/clock.h"
@@ -56,19 +58,18 @@ bool WriteWhole(const std::filesystem::path& path, const std::string& bytes) {
   return bool(file);
 }
 
-// Input arrived: the program runs again as soon as the page lets it.
-void Woken() { drabina_wake(); }
-
+// Each handler ends with drabina_wake: input arrived, and the program runs
+// again as soon as the page lets it.
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* data) {
-  auto* web = static_cast<WebHost*>(data);
-  web->MovePointer(event->targetX, event->targetY);
-  window_port::Post(IDCMP_MOUSEMOVE, 0);
-  if (type != EMSCRIPTEN_EVENT_MOUSEMOVE) {
+  static_cast<WebHost*>(data)->MovePointer(event->targetX, event->targetY);
+  if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    window_port::Post(IDCMP_MOUSEMOVE, 0);
+  } else {
     const bool up = type == EMSCRIPTEN_EVENT_MOUSEUP;
     if (event->button == 0) window_port::Post(IDCMP_MOUSEBUTTONS, up ? SELECTUP : SELECTDOWN);
     if (event->button == 2) window_port::Post(IDCMP_MOUSEBUTTONS, up ? MENUUP : MENUDOWN);
   }
-  Woken();
+  drabina_wake();
   return type != EMSCRIPTEN_EVENT_MOUSEMOVE;
 }
 
@@ -112,19 +113,19 @@ bool PostKey(const EmscriptenKeyboardEvent& event) {
 
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* event, void*) {
   const bool taken = PostKey(*event);
-  Woken();
+  drabina_wake();
   return taken;
 }
 
 EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void* data) {
   static_cast<WebHost*>(data)->Focus(type == EMSCRIPTEN_EVENT_FOCUS);
-  Woken();
+  drabina_wake();
   return false;
 }
 
 EM_BOOL OnCloseButton(int, const EmscriptenMouseEvent*, void*) {
   window_port::Post(IDCMP_CLOSEWINDOW, 0);
-  Woken();
+  drabina_wake();
   return true;
 }
 
@@ -204,15 +205,16 @@ void WebHost::MovePointer(double x, double y) {
 void WebHost::Pump(double deadline, bool stopOnInput) {
   KeepTable();
   platform::OpenWindow* open = window_port::Opened();
+  if (open == nullptr) {
+    if (deadline != kForever && deadline > emscripten_get_now()) drabina_wait(deadline - emscripten_get_now(), 1);
+    return;
+  }
   for (;;) {
+    if (open->frame.changed) Present(open->frame);
     const double now = emscripten_get_now();
-    if (open != nullptr) {
-      if (open->frame.changed) Present(open->frame);
-      ticks_.Post(now);
-      if (stopOnInput && !open->port.queue.empty()) return;
-    }
-    if (now >= deadline) return;
-    const double until = std::min(open != nullptr ? ticks_.NextDue(now) : kForever, deadline);
+    ticks_.Post(now);
+    if ((stopOnInput && !open->port.queue.empty()) || now >= deadline) return;
+    const double until = std::min(ticks_.NextDue(now), deadline);
     drabina_wait(std::max(until - now, 1.0), stopOnInput ? 2 : 1);
   }
 }

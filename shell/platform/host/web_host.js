@@ -2,8 +2,8 @@
 // own JavaScript. It keeps the player's table in IndexedDB at /zapis, draws
 // the frame, fits the canvas to the page and shows the closing card.
 // Module.drabina.state tells a watcher what the program does: 0 it runs,
-// 1 it pauses, 2 it waits for input; firstPicture is the page's clock when
-// the first frame was drawn.
+// 1 it pauses, 2 it waits for input, 3 it has ended; firstPicture is the
+// page's clock when the first frame was drawn, pictures how many were.
 Module.drabina = (function () {
   var storageOk = true;
   var syncing = null;     // the storage write under way
