@@ -276,8 +276,8 @@ const noteText = () => page.evaluate(() => {
   return note.hidden ? '' : note.textContent;
 });
 check((await noteText()).includes('wyniki nie zostaną zachowane'), 'blocked storage: the page says results will not be kept');
-await playScript('tick\nclick 300 420\n', async () => {});
-check(await closingCardShown(), 'blocked storage: the game plays to Koniec and its closing card');
+await playScript('tick\nclose\n', async () => {});
+check(await closingCardShown(), 'blocked storage: the game plays, and the page\'s close button ends it with the closing card');
 check(await page.evaluate(() => document.getElementById('zapisane').hidden &&
                                 document.querySelectorAll('#bez-zapisu:not([hidden])').length === 1),
       'blocked storage: the closing card claims no saved results, the note is there once');
