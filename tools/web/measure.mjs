@@ -60,6 +60,7 @@ function chromiumCpuSeconds() {
 
 // CPU over ten idle seconds: the page's main thread and all of Chromium.
 async function idleCpu(page) {
+  await pause(3000);  // contexts closed before this one finish closing
   const before = await page.metrics();
   const cpuBefore = chromiumCpuSeconds();
   await pause(10000);
