@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+tests/web/browser_test.sh
 
 BUILD_DIR=build-asan BUILD_TYPE=RelWithDebInfo CMAKE_OPTIONS=-DDRABINA_SANITIZE=ON tools/setup.sh
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E EndToEnd

@@ -1,13 +1,13 @@
 #include "shell/platform/datatypes/picture_decoder.h"
 
-#include <png.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
 #include <memory>
 
+#include "shell/platform/datatypes/png_decoder.h"
+
 namespace picture_decoder {
-namespace {
 
 bool SizeAccepted(int width, int height) {
   return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
@@ -26,6 +26,8 @@ void MakeOpaque(BitMap& bm) {
   for (ULONG& pixel : bm.Pixels) pixel |= 0xFF000000u;
 }
 
+namespace {
+
 // A damaged file that still decodes only warns, and is shown as far as it
 // goes (the rest grey), as viewers show it; only an error gives nothing.
 bool Failed(tjhandle decoder, int result) { return result != 0 && tjGetErrorCode(decoder) != TJERR_WARNING; }
@@ -43,24 +45,6 @@ std::optional<BitMap> DecodeJpeg(std::span<const std::uint8_t> bytes) {
   if (Failed(decoder.get(), tjDecompress2(decoder.get(), bytes.data(), bytes.size(),
                                           reinterpret_cast<unsigned char*>(bm.Pixels.data()), width, width * 4, height,
                                           TJPF_BGRA, 0))) {
-    return std::nullopt;
-  }
-  MakeOpaque(bm);
-  return bm;
-}
-
-std::optional<BitMap> DecodePng(std::span<const std::uint8_t> bytes) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
-  if (!SizeAccepted(int(image.width), int(image.height))) {
-    png_image_free(&image);
-    return std::nullopt;
-  }
-  image.format = PNG_FORMAT_BGRA;
-  BitMap bm = Blank(int(image.width), int(image.height));
-  if (!png_image_finish_read(&image, nullptr, bm.Pixels.data(), 0, nullptr)) {
-    png_image_free(&image);
     return std::nullopt;
   }
   MakeOpaque(bm);

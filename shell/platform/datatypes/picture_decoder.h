@@ -15,4 +15,9 @@ inline constexpr int kMaxSide = 4096;
 
 std::optional<BitMap> Decode(std::span<const std::uint8_t> bytes);
 
+// For the decoders of each format.
+bool SizeAccepted(int width, int height);
+BitMap Blank(int width, int height);
+void MakeOpaque(BitMap& bm);
+
 }  // namespace picture_decoder

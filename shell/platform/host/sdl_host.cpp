@@ -10,12 +10,12 @@
 #include "shell/platform/host/clock.h"
 #include "shell/platform/host/sdl_host_presenter.h"
 #include "shell/platform/host/sdl_keys.h"
+#include "shell/platform/host/window_input.h"
 #include "shell/platform/intuition/window_port.h"
 
 namespace host {
 namespace {
 
-constexpr Uint64 kTickMilliseconds = 100;  // IDCMP_INTUITICKS, about ten a second
 constexpr Uint64 kRestMilliseconds = 100;  // an empty GetMsg waits at most this for input
 constexpr Uint64 kForever = ~Uint64(0);
 
@@ -23,8 +23,7 @@ constexpr Uint64 kForever = ~Uint64(0);
 
 struct SdlHost::Display {
   SDL_Window* window = nullptr;
-  Uint64 nextTick = 0;
-  bool focused = true;
+  window_input::Ticks ticks;
   bool exposed = false;
   // Where the frame lands in the window, and how large.
   int scale = 1, left = 0, top = 0;
@@ -80,7 +79,7 @@ bool SdlHost::OpenDisplay() {
   }
   SDL_SetWindowMinimumSize(display->window, open->frame.Width, open->frame.Height);
   SDL_StartTextInput();
-  display->nextTick = SDL_GetTicks64() + kTickMilliseconds;
+  display->ticks.Start(double(SDL_GetTicks64()));
   display_ = std::move(display);
   return true;
 }
@@ -120,13 +119,10 @@ void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
       d.exposed = false;
     }
     const Uint64 now = SDL_GetTicks64();
-    if (d.focused && now >= d.nextTick) {
-      window_port::Post(IDCMP_INTUITICKS, 0);
-      d.nextTick = now + kTickMilliseconds;
-    }
+    d.ticks.Post(double(now));
     if ((stopOnInput && !open->port.queue.empty()) || now >= deadline) return;
 
-    const Uint64 until = std::min<Uint64>(d.focused ? d.nextTick : now + 1000, deadline);
+    const Uint64 until = std::min<Uint64>(Uint64(d.ticks.NextDue(double(now))), deadline);
     SDL_Event event;
     if (!SDL_WaitEventTimeout(&event, int(std::max<Uint64>(until, now + 1) - now))) continue;
     do {
@@ -140,8 +136,8 @@ void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
           // Pointer events after a resize map with the new size at once, not
           // with the size of the last present.
           if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) d.FitTo(open->frame, event.window.data1, event.window.data2);
-          if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) d.focused = true;
-          if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) d.focused = false;
+          if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) d.ticks.Focus(true);
+          if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) d.ticks.Focus(false);
           break;
         case SDL_MOUSEMOTION:
           d.MovePointer(event.motion.x, event.motion.y);
@@ -166,7 +162,7 @@ void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
           [[fallthrough]];
         case SDL_TEXTINPUT:
           for (const auto& key : sdl_keys::Translate(event, d.typedWith)) {
-            window_port::Post(key.messageClass, key.code, key.qualifier);
+            window_input::Post(key);
           }
           break;
         default:

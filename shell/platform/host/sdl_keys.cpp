@@ -1,11 +1,11 @@
 #include "shell/platform/host/sdl_keys.h"
 
-#include <string_view>
-
-#include "shell/platform/amigapl.h"
+#include <optional>
 
 namespace sdl_keys {
 namespace {
+
+using window_input::Key;
 
 UWORD Qualifier(Uint16 modifiers) {
   UWORD qualifier = 0;
@@ -16,66 +16,43 @@ UWORD Qualifier(Uint16 modifiers) {
   return qualifier;
 }
 
-// Keys without a character reach the program as raw key codes.
-UWORD RawKeyCode(SDL_Keycode key) {
-  switch (key) {
-    case SDLK_UP: return 0x4C;
-    case SDLK_DOWN: return 0x4D;
-    case SDLK_RIGHT: return 0x4E;
-    case SDLK_LEFT: return 0x4F;
-    case SDLK_HELP: return 0x5F;
-    default:
-      if (key >= SDLK_F1 && key <= SDLK_F10) return UWORD(0x50 + (key - SDLK_F1));
-      return 0xFFFF;
-  }
-}
-
-// Control keys that the keymap gives a character code of their own.
-UWORD ControlCode(SDL_Keycode key) {
+std::optional<KeyMessage> Named(SDL_Keycode key, UWORD qualifier) {
   switch (key) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 13;
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
-    case SDLK_ESCAPE: return 27;
-    case SDLK_DELETE: return 127;
-    default: return 0;
+    case SDLK_KP_ENTER: return window_input::NamedKey(Key::Return, qualifier);
+    case SDLK_BACKSPACE: return window_input::NamedKey(Key::Backspace, qualifier);
+    case SDLK_TAB: return window_input::NamedKey(Key::Tab, qualifier);
+    case SDLK_ESCAPE: return window_input::NamedKey(Key::Escape, qualifier);
+    case SDLK_DELETE: return window_input::NamedKey(Key::Delete, qualifier);
+    case SDLK_UP: return window_input::NamedKey(Key::Up, qualifier);
+    case SDLK_DOWN: return window_input::NamedKey(Key::Down, qualifier);
+    case SDLK_RIGHT: return window_input::NamedKey(Key::Right, qualifier);
+    case SDLK_LEFT: return window_input::NamedKey(Key::Left, qualifier);
+    case SDLK_HELP: return window_input::NamedKey(Key::Help, qualifier);
+    default:
+      if (key >= SDLK_F1 && key <= SDLK_F10) return window_input::NamedKey(Key::F1, qualifier, int(key - SDLK_F1));
+      return std::nullopt;
   }
 }
 
-std::vector<KeyMessage> FromKeyDown(const SDL_Keysym& key) {
+std::optional<KeyMessage> FromKeyDown(const SDL_Keysym& key) {
   const UWORD qualifier = Qualifier(key.mod);
   if ((key.mod & KMOD_CTRL) && key.sym >= SDLK_a && key.sym <= SDLK_z) {
-    return {{IDCMP_VANILLAKEY, UWORD(key.sym - SDLK_a + 1), qualifier}};
+    return window_input::ControlLetter(char(key.sym), qualifier);
   }
-  if (const UWORD code = ControlCode(key.sym)) return {{IDCMP_VANILLAKEY, code, qualifier}};
-  if (const UWORD raw = RawKeyCode(key.sym); raw != 0xFFFF) return {{IDCMP_RAWKEY, raw, qualifier}};
-  return {};
-}
-
-// One message a character; a character AmigaPL lacks is no key at all.
-// With Alt or the logo key held, the platform's keymap gives another
-// character than the plain key's: the key's own ASCII character, which SDL
-// reports all the same, is no message then, while a character the layout
-// gives for that combination (AltGr+a: ą) comes through.
-std::vector<KeyMessage> FromText(std::string_view text, Uint16 typedWith) {
-  const bool altered = (typedWith & (KMOD_ALT | KMOD_GUI)) != 0;
-  const UWORD qualifier = Qualifier(typedWith);
-  std::vector<KeyMessage> messages;
-  for (std::size_t at = 0; at < text.size();) {
-    const auto codePoint = amigapl::NextCodePoint(text, at);
-    if (!codePoint) break;
-    if (altered && *codePoint < 0x80) continue;
-    if (const auto byte = amigapl::FromUnicode(*codePoint)) messages.push_back({IDCMP_VANILLAKEY, *byte, qualifier});
-  }
-  return messages;
+  return Named(key.sym, qualifier);
 }
 
 }  // namespace
 
 std::vector<KeyMessage> Translate(const SDL_Event& event, Uint16 typedWith) {
-  if (event.type == SDL_KEYDOWN) return FromKeyDown(event.key.keysym);
-  if (event.type == SDL_TEXTINPUT) return FromText(event.text.text, typedWith);
+  if (event.type == SDL_KEYDOWN) {
+    if (const auto key = FromKeyDown(event.key.keysym)) return {*key};
+    return {};
+  }
+  if (event.type == SDL_TEXTINPUT) {
+    return window_input::TypedText(event.text.text, Qualifier(typedWith), (typedWith & (KMOD_ALT | KMOD_GUI)) != 0);
+  }
   return {};
 }
 

@@ -1,23 +1,16 @@
-// SDL keyboard events turned into the window's input messages, as the
-// platform's keymap would give them: a typed character is IDCMP_VANILLAKEY
-// with its AmigaPL code, Ctrl+letter is 1–26, Return 13, Backspace 8, Tab 9,
-// Esc 27, Del 127, and keys without a character are IDCMP_RAWKEY.
+// SDL keyboard events turned into the window's input messages by the
+// keymap the window hosts share (window_input.h).
 #pragma once
 
 #include <SDL.h>
 
 #include <vector>
 
-#include "shell/platform/intuition.h"
+#include "shell/platform/host/window_input.h"
 
 namespace sdl_keys {
 
-struct KeyMessage {
-  ULONG messageClass;
-  UWORD code;
-  UWORD qualifier;
-  bool operator==(const KeyMessage&) const = default;
-};
+using window_input::KeyMessage;
 
 // The messages of one SDL event, in order; none for events that are not
 // keys. SDL's text events do not say which modifiers were held, so

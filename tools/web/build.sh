@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds the game for the browser into build-web/: index.html, drabina.js,
+# drabina.wasm and drabina.data (the drawer). Installs what is missing
+# (tools/web/debian-packages.txt), and builds libjpeg-turbo for
+# WebAssembly from Debian's own source package, the version the desktop
+# build links, so that pictures decode to the same pixels.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+out=${WEB_BUILD_DIR:-$root/build-web}
+work=$out/work
+# Debian's emscripten finds its JavaScript helpers (acorn) there, whatever node the machine has.
+export NODE_PATH=/usr/share/nodejs
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+
+mapfile -t wanted < <(grep -v '^\s*#' tools/web/debian-packages.txt | grep -v '^\s*$')
+command -v npm >/dev/null || wanted+=(npm)
+missing=()
+for package in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# libjpeg-turbo's source, with Debian's patches, from the archive.
+jpeg_version=$(dpkg-query -W -f='${source:Upstream-Version}' libturbojpeg0)
+jpeg=$work/libjpeg-turbo-$jpeg_version
+if [ ! -f "$jpeg/install/lib/libturbojpeg.a" ]; then
+  mkdir -p "$work/source"
+  if ! (cd "$work/source" && apt-get source --download-only "libjpeg-turbo=$(dpkg-query -W -f='${source:Version}' libturbojpeg0)") >/dev/null 2>&1; then
+    # The machine's Debian entries again, as source entries.
+    sources=/etc/apt/sources.list.d/drabina-deb-src
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+      sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | "${sudo[@]}" tee "$sources.sources" >/dev/null
+    else
+      sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | "${sudo[@]}" tee "$sources.list" >/dev/null
+    fi
+    "${sudo[@]}" apt-get update -qq
+    (cd "$work/source" && apt-get source --download-only "libjpeg-turbo=$(dpkg-query -W -f='${source:Version}' libturbojpeg0)")
+  fi
+  rm -rf "$jpeg" && mkdir -p "$jpeg"
+  dpkg-source --no-check -x "$work"/source/libjpeg-turbo_*.dsc "$jpeg/src" >/dev/null
+  # The type sizes are given: CMake's own probe misreads them under emscripten.
+  emcmake cmake -S "$jpeg/src" -B "$jpeg/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$jpeg/install" \
+    -DWITH_SIMD=0 -DENABLE_SHARED=0 -DWITH_JAVA=0 -DWITH_TURBOJPEG=1 \
+    -DHAVE_SIZE_T=TRUE -DSIZE_T=4 -DHAVE_UNSIGNED_LONG=TRUE -DUNSIGNED_LONG=4 >/dev/null
+  cmake --build "$jpeg/build" -j"$(nproc)" --target turbojpeg-static >/dev/null
+  mkdir -p "$jpeg/install/lib" "$jpeg/install/include"
+  cp "$jpeg/build/libturbojpeg.a" "$jpeg/install/lib/"
+  cp "$jpeg/src/turbojpeg.h" "$jpeg/install/include/"
+fi
+
+emcmake cmake -S . -B "$work/game" -DCMAKE_BUILD_TYPE=Release -DTURBOJPEG_ROOT="$jpeg/install" \
+  ${CMAKE_OPTIONS:-} >/dev/null
+cmake --build "$work/game" -j"$(nproc)" --target drabina
+cp "$work"/game/drabina.{js,wasm,data} tools/web/index.html "$out/"
+# The page links to the source it was built from.
+git archive --format=tar.gz -o "$out/drabina-zrodla.tar.gz" HEAD || echo "not a git checkout: no source archive beside the page"
+echo "built $out: $(du -cb "$out"/index.html "$out"/drabina.{js,wasm,data} | tail -1 | cut -f1) bytes"
