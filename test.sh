@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the suite, the
-# suite again under AddressSanitizer and UndefinedBehaviorSanitizer (the X
-# server test runs once, in the plain build), and a few seconds of each
-# fuzz target.
+# Installs what is missing, builds, and runs every test: the suite (with the
+# X server test and the installed package's test), the browser build in
+# headless Chromium, the suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (the end-to-end tests run once, in the plain
+# build), and a few seconds of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
@@ -14,6 +15,6 @@ ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E EndToEnd
 
 tests/fuzz/run.sh 5
 
-# The three: the suite, the suite under the sanitizers, the fuzz runs. Any
-# failure above has ended the script already.
-echo "checks: 3 passed, 0 failed"
+# The four: the suite, the browser, the suite under the sanitizers, the fuzz
+# runs. Any failure above has ended the script already.
+echo "checks: 4 passed, 0 failed"

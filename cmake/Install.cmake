@@ -16,7 +16,12 @@ string(REPLACE "." ";" homepage_host "${homepage_host}")
 list(REVERSE homepage_host)
 list(JOIN homepage_host "." DRABINA_APP_ID)
 string(APPEND DRABINA_APP_ID ".Drabina")
-set(DRABINA_VERSION "1.0.0")
+set(DRABINA_VERSION "${PROJECT_VERSION}")
+# The package's changelog names the version too: the two must agree.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^drabina \\(${DRABINA_VERSION}\\)")
+  message(FATAL_ERROR "packaging/changelog does not begin with version ${DRABINA_VERSION}: ${changelog_head}")
+endif()
 set(DRABINA_RELEASE_DATE "2026-12-14")
 
 # How far the data is from the programs: progdir.cpp and the question-pack
@@ -69,12 +74,16 @@ install(FILES ${PROJECT_BINARY_DIR}/${DRABINA_APP_ID}.metainfo.xml DESTINATION $
 # Manual pages and the changelog go compressed, as Debian keeps them.
 set(compressed_dir ${PROJECT_BINARY_DIR}/packaging)
 set(compressed)
-foreach(file man/drabina.6 man/drabina-replay.6 man/drabina-pytania.1 changelog)
+# The manual pages take the version and date from here.
+foreach(page drabina.6 drabina-replay.6 drabina-pytania.1)
+  configure_file(${packaging}/man/${page}.in ${compressed_dir}/${page} @ONLY)
+endforeach()
+foreach(file ${compressed_dir}/drabina.6 ${compressed_dir}/drabina-replay.6 ${compressed_dir}/drabina-pytania.1
+        ${packaging}/changelog)
   get_filename_component(name ${file} NAME)
   add_custom_command(OUTPUT ${compressed_dir}/${name}.gz
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${compressed_dir}
-    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" gzip ${packaging}/${file} ${compressed_dir}/${name}.gz
-    DEPENDS ${packaging}/${file} VERBATIM)
+    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" gzip ${file} ${compressed_dir}/${name}.gz
+    DEPENDS ${file} VERBATIM)
   list(APPEND compressed ${compressed_dir}/${name}.gz)
 endforeach()
 add_custom_target(drabina_compressed_docs ALL DEPENDS ${compressed})

@@ -210,7 +210,7 @@ void WebHost::Pump(double deadline, bool stopOnInput) {
     return;
   }
   for (;;) {
-    if (open->frame.changed) Present(open->frame);
+    if (!open->frame.damage.Empty()) Present(open->frame);
     const double now = emscripten_get_now();
     ticks_.Post(now);
     if ((stopOnInput && !open->port.queue.empty()) || now >= deadline) return;
@@ -226,7 +226,7 @@ void WebHost::Present(BitMap& frame) {
     return std::uint32_t(0xFF000000u | (pixel & 0x0000FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16));
   });
   drabina_draw(canvasPixels_.data(), frame.Width, frame.Height);
-  frame.changed = false;
+  frame.damage.Take();
 }
 
 void WebHost::KeepTable() {
