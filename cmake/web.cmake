@@ -20,15 +20,7 @@ target_include_directories(drabina_platform PUBLIC ${PROJECT_SOURCE_DIR})
 target_include_directories(drabina_platform PRIVATE ${TURBOJPEG_INCLUDE} /usr/include/stb)
 target_link_libraries(drabina_platform PUBLIC ${TURBOJPEG_LIBRARY})
 
-file(GLOB GAME_SOURCES CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/shell/*.cpp
-  ${PROJECT_SOURCE_DIR}/records/*.cpp
-  ${PROJECT_SOURCE_DIR}/screens/*.cpp
-  ${PROJECT_SOURCE_DIR}/quiz/*.cpp)
-list(FILTER GAME_SOURCES EXCLUDE REGEX "/shell/(main|replay_main)\\.cpp$")
-add_library(drabina_game STATIC ${GAME_SOURCES})
-target_link_libraries(drabina_game PUBLIC drabina_platform)
-target_compile_options(drabina_game PRIVATE -include ${PROJECT_SOURCE_DIR}/shell/forbidden_symbols.h)
+include(cmake/Game.cmake)
 
 set(WEB_HOST_JS ${PROJECT_SOURCE_DIR}/shell/platform/host/web_host.js)
 add_executable(drabina shell/platform/host/web_host_main.cpp)

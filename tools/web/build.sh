@@ -16,17 +16,9 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 
-mapfile -t wanted < <(grep -v '^\s*#' tools/web/debian-packages.txt | grep -v '^\s*$')
-command -v npm >/dev/null || wanted+=(npm)
-missing=()
-for package in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+npm=()
+command -v npm >/dev/null || npm=(npm)  # unless the machine's node came with it
+tools/install-packages.sh tools/web/debian-packages.txt "${npm[@]}"
 
 # libjpeg-turbo's source, with Debian's patches, from the archive.
 jpeg_version=$(dpkg-query -W -f='${source:Upstream-Version}' libturbojpeg0)
