@@ -173,6 +173,35 @@ TEST(Text, DrawsCellsFromTheBaselineAndMovesThePen) {
   }
 }
 
+// A damaged font's spacing can carry JAM2's box far past any bitmap (and
+// past what a WORD holds): only the part inside the bitmap is painted.
+TEST(Text, Jam2WithSpacingWiderThanAnyBitmapPaintsOnlyTheBitmap) {
+  TextFont font = TinyFont();
+  font.tf_CharSpace[0] = 30000;
+  BitMap bm;
+  bm.Width = 10;
+  bm.Height = 6;
+  bm.Pixels.assign(60, kGrey);
+  RastPort rp;
+  rp.BitMap = &bm;
+  rp.Font = &font;
+  rp.FgPen = 1;
+  rp.BgPen = 2;
+  rp.DrawMode = JAM2;
+  Move(&rp, 1, 3);
+  Text(&rp, "AA", 2);
+  const std::vector<std::string> picture = {
+      "..........",
+      ".##ooooooo",
+      ".##ooooooo",
+      ".##ooooooo",
+      ".##ooooooo",
+      "..........",
+  };
+  EXPECT_EQ(Picture(bm), picture);
+  EXPECT_EQ(bm.damage.Rects(), std::vector<DamageRect>{ChangedBox(picture)});
+}
+
 // A genuine fixed font: each glyph lands bit for bit at pen + XSize·i,
 // its top row Baseline rows above the pen.
 TEST(Text, DrawsAGenuineFontBitForBit) {

@@ -75,13 +75,19 @@ LONG Text(RastPort* rp, CONST_STRPTR string, ULONG count) {
       pen += place.kern + place.space;
     }
     // The box is painted aside and copied in, so text drawn again over
-    // itself changes no pixel on the way and records nothing.
-    BitMap box;
-    box.Width = WORD(rightmost - leftmost + 1);
-    box.Height = WORD(font->tf_YSize);
-    box.Pixels.assign(std::size_t(box.Width) * std::size_t(box.Height), palette::Colour(rp->BgPen));
-    DrawGlyphs(box, *font, string, count, rp->cp_x - leftmost, 0, colour, inked);
-    BltBitMapRastPort(&box, 0, 0, rp, leftmost, top, box.Width, box.Height, 0xC0);
+    // itself changes no pixel on the way and records nothing. Only its part
+    // inside the bitmap is painted: a damaged font's spacing can make it
+    // wider than any bitmap.
+    const LONG boxLeft = std::max<LONG>(leftmost, 0), boxRight = std::min<LONG>(rightmost, bm.Width - 1);
+    const LONG boxTop = std::max<LONG>(top, 0), boxBottom = std::min<LONG>(top + font->tf_YSize - 1, bm.Height - 1);
+    if (boxLeft <= boxRight && boxTop <= boxBottom) {
+      BitMap box;
+      box.Width = WORD(boxRight - boxLeft + 1);
+      box.Height = WORD(boxBottom - boxTop + 1);
+      box.Pixels.assign(std::size_t(box.Width) * std::size_t(box.Height), palette::Colour(rp->BgPen));
+      DrawGlyphs(box, *font, string, count, rp->cp_x - boxLeft, top - boxTop, colour, inked);
+      BltBitMapRastPort(&box, 0, 0, rp, boxLeft, boxTop, box.Width, box.Height, 0xC0);
+    }
     rp->cp_x = static_cast<WORD>(pen);
     return 0;
   }
