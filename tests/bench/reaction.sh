@@ -11,6 +11,7 @@
 # REACTION_SIZES picks window sizes (default "640x480 1920x1440 3840x2160").
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source tests/support/xvfb.sh
 build=${1:-build-hard}
 cmake --build "$build" --target drabina drabina_bare_window drabina_reaction_probe >/dev/null
 probe=$build/tests/drabina_reaction_probe bare=$build/tests/drabina_bare_window drawer=$build/drawer
@@ -34,14 +35,6 @@ mkdir -p "$work/drawer/pytania"
 cp -r "$drawer"/{drabina,fonts,grafika} "$work/drawer/"
 cp tests/e2e/pytania/*.apl "$work/drawer/pytania/"
 
-start_xvfb() {  # WIDTH HEIGHT
-  local display=140
-  while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-  Xvfb ":$display" -screen 0 "${1}x${2}x24" -noreset -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":$display"
-  for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-}
 stop() {  # PID
   kill "$1" 2>/dev/null || true
   for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
@@ -74,7 +67,7 @@ idle_cpu() {  # PID: percent of one core over five seconds
 rows=()
 for size in ${REACTION_SIZES:-640x480 1920x1440 3840x2160}; do
   width=${size%x*} height=${size#*x}
-  start_xvfb "$width" "$height"
+  start_xvfb "$size" 140
 
   "$bare" "$width" "$height" "$hover_rect" &
   app_pid=$!

@@ -54,13 +54,8 @@ mkdir "$work/expected" "$work/shots"
   fail "drabina-replay could not play the script"
 rm -f "$work/drawer/higscore.dat"
 
-display=90
-while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1600x1200x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "the X server did not start"
+source "$here/../support/xvfb.sh"
+start_xvfb 1600x1200 90 || fail "the X server did not start"
 xdotool mousemove 0 0  # off the window, which opens in the middle: no button lit before the test moves
 
 "$work/drawer/drabina" >"$work/output.txt" 2>&1 &

@@ -90,12 +90,8 @@ own="$HOME/.local/share/drabina"
 mkdir -p "$own/pytania"
 cp "$source_dir"/tests/e2e/pytania/*.apl "$own/pytania/"
 
-display=90
-while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source "$source_dir/tests/support/xvfb.sh"
+start_xvfb 1024x768 90 || fail "the X server did not start"
 xdotool mousemove 0 0
 
 cd "$work"

@@ -36,6 +36,24 @@ TextFont TinyFont() {
   return font;
 }
 
+// A 10 × 6 grey bitmap to draw on, with the A pen 1 (black) and the B pen
+// 2 (white).
+struct Canvas {
+  BitMap bm;
+  RastPort rp;
+  Canvas(TextFont& font, UBYTE mode) {
+    bm.Width = 10;
+    bm.Height = 6;
+    bm.Pixels.assign(60, kGrey);
+    rp.BitMap = &bm;
+    rp.Font = &font;
+    rp.FgPen = 1;
+    rp.BgPen = 2;
+    rp.DrawMode = mode;
+  }
+  Canvas(const Canvas&) = delete;
+};
+
 std::vector<std::string> Picture(const BitMap& bm) {
   std::vector<std::string> rows;
   for (int y = 0; y < bm.Height; ++y) {
@@ -70,16 +88,9 @@ TEST(Text, RecordsNothingWhenDrawnAgainOverItself) {
   for (const UBYTE mode : {JAM1, JAM2}) {
     SCOPED_TRACE(int(mode));
     TextFont font = TinyFont();
-    BitMap bm;
-    bm.Width = 10;
-    bm.Height = 6;
-    bm.Pixels.assign(60, kGrey);
-    RastPort rp;
-    rp.BitMap = &bm;
-    rp.Font = &font;
-    rp.FgPen = 1;
-    rp.BgPen = 2;
-    rp.DrawMode = mode;
+    Canvas canvas(font, mode);
+    BitMap& bm = canvas.bm;
+    RastPort& rp = canvas.rp;
     Move(&rp, 1, 3);
     Text(&rp, "AB", 2);
     EXPECT_FALSE(bm.damage.Take().empty());
@@ -151,16 +162,9 @@ TEST(Text, DrawsCellsFromTheBaselineAndMovesThePen) {
   TextFont font = TinyFont();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    BitMap bm;
-    bm.Width = 10;
-    bm.Height = 6;
-    bm.Pixels.assign(60, kGrey);
-    RastPort rp;
-    rp.BitMap = &bm;
-    rp.Font = &font;
-    rp.FgPen = 1;
-    rp.BgPen = 2;
-    rp.DrawMode = c.mode;
+    Canvas canvas(font, c.mode);
+    BitMap& bm = canvas.bm;
+    RastPort& rp = canvas.rp;
     Move(&rp, c.x, c.y);
     const ULONG count = ULONG(std::strlen(c.text));
     const WORD length = TextLength(&rp, c.text, count);
@@ -178,16 +182,9 @@ TEST(Text, DrawsCellsFromTheBaselineAndMovesThePen) {
 TEST(Text, Jam2WithSpacingWiderThanAnyBitmapPaintsOnlyTheBitmap) {
   TextFont font = TinyFont();
   font.tf_CharSpace[0] = 30000;
-  BitMap bm;
-  bm.Width = 10;
-  bm.Height = 6;
-  bm.Pixels.assign(60, kGrey);
-  RastPort rp;
-  rp.BitMap = &bm;
-  rp.Font = &font;
-  rp.FgPen = 1;
-  rp.BgPen = 2;
-  rp.DrawMode = JAM2;
+  Canvas canvas(font, JAM2);
+  BitMap& bm = canvas.bm;
+  RastPort& rp = canvas.rp;
   Move(&rp, 1, 3);
   Text(&rp, "AA", 2);
   const std::vector<std::string> picture = {

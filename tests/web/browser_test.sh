@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
+source tools/web/local_server.sh
 tools/web/build.sh
 (cd tools/web && npm ci --no-audit --no-fund --loglevel=error)
 
@@ -17,12 +18,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server --bind 127.0.0.1 --directory "${WEB_BUILD_DIR:-$root/build-web}" "$port" >"$work/server.log" 2>&1 &
-server=$!
-for _ in $(seq 50); do
-  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
-  sleep 0.1
-done
+start_local_server "${WEB_BUILD_DIR:-$root/build-web}" "$work/server.log"
 
 node tests/web/browser_test.mjs "http://127.0.0.1:$port/" "${DRABINA_REPLAY:-$root/build/drawer/drabina-replay}" "$work"

@@ -13,6 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
+source tools/web/local_server.sh
 tools/web/build.sh >/dev/null
 (cd tools/web && npm ci --no-audit --no-fund --loglevel=error)
 cmake --build build --target drabina_bench >/dev/null
@@ -42,13 +43,7 @@ fetch('vornel.jpg').then((r) => r.blob()).then((b) => createImageBitmap(b)).then
 </script></body></html>
 HTML
 
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server --bind 127.0.0.1 --directory "$work" "$port" >/dev/null 2>&1 &
-server=$!
-for _ in $(seq 50); do
-  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
-  sleep 0.1
-done
+start_local_server "$work" /dev/null
 
 echo "browser build: $(stat -c %s build-web/drabina.wasm) B wasm, $(stat -c %s build-web/drabina.js) B js," \
   "$(stat -c %s build-web/drabina.data) B data, $(stat -c %s build-web/index.html) B page"
