@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the suite (with the
-# X server test and the installed package's test), the browser build in
-# headless Chromium, the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (the end-to-end tests run once, in the plain
-# build), and a few seconds of each fuzz target.
+# Installs what is missing, builds, checks the C++ format, and runs every
+# test: the suite (with the X server test and the installed package's test),
+# the browser build in headless Chromium, the suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer (the end-to-end tests run
+# once, in the plain build), and a few seconds of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
+tools/check-format.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 tests/web/browser_test.sh
 

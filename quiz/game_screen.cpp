@@ -130,8 +130,8 @@ int WaitForAnswer() {
 }  // namespace
 
 void DrawAnswerText(int answer) {
-  const UBYTE(*fields[4])[kTextFieldSize] = {&QuestionRecord.AnswerA, &QuestionRecord.AnswerB,
-                                             &QuestionRecord.AnswerC, &QuestionRecord.AnswerD};
+  const UBYTE(*fields[4])[kTextFieldSize] = {&QuestionRecord.AnswerA, &QuestionRecord.AnswerB, &QuestionRecord.AnswerC,
+                                             &QuestionRecord.AnswerD};
   DrawField(kAnswerAt[answer], *fields[answer]);
 }
 

@@ -33,8 +33,12 @@ void DrawHelpBox(RastPort* rp, LONG bottom) {
 Removals ChooseRemovals(int correct, LONG (*nextRandom)()) {
   // When no answer is right, correct is -1 and the first two different draws go.
   int first, second;
-  do first = int(nextRandom() % 4); while (first == correct);
-  do second = int(nextRandom() % 4); while (second == correct || second == first);
+  do {
+    first = int(nextRandom() % 4);
+  } while (first == correct);
+  do {
+    second = int(nextRandom() % 4);
+  } while (second == correct || second == first);
   return {first, second};
 }
 
@@ -42,7 +46,9 @@ std::array<LONG, 4> PollAudience(LONG (*nextRandom)()) {
   std::array<LONG, 4> poll{};
   LONG sum = 0;
   for (LONG& value : poll) {
-    do value = nextRandom() % 10; while (sum + value > 9);
+    do {
+      value = nextRandom() % 10;
+    } while (sum + value > 9);
     sum += value;
   }
   return poll;

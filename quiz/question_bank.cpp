@@ -80,7 +80,7 @@ void DrawRecord(QuestionBankData& bank, LONG (*nextRandom)()) {
 }
 
 void CopyRecord(const QuestionBankData& bank, QuestionRecordData& record) {
-  UBYTE* const fields[kRecordLines] = {record.QuestionLine1, record.QuestionLine2, record.AnswerA, record.AnswerB,
+  UBYTE* const fields[kRecordLines] = {record.QuestionLine1, record.QuestionLine2, record.AnswerA,       record.AnswerB,
                                        record.AnswerC,       record.AnswerD,       record.AnswerCodeText};
   for (int k = 0; k < kRecordLines - 1; ++k) std::memset(fields[k], 0, kTextFieldShown);
 

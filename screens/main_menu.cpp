@@ -46,16 +46,14 @@ NextScreen Leave(MenuAction action) {
       AudienceUsed = 0;
       FriendUsed = 0;
       return NextScreen::NameEntry;
-    case MenuAction::BestResults:
-      return NextScreen::BestResults;
+    case MenuAction::BestResults: return NextScreen::BestResults;
     case MenuAction::Information:
       // Input made meanwhile stays queued for the menu that follows.
       ShowPicture("PROGDIR:grafika/info.jpg", 0, 0);
       Delay(300);
       return NextScreen::MainMenu;
     case MenuAction::Quit:
-    case MenuAction::None:
-      break;
+    case MenuAction::None: break;
   }
   Shutdown();
 }

@@ -65,8 +65,7 @@ NextScreen RunNameEntry() {
         nameOffset += kCellWidth;
         PlayerName[nameLength++] = key.character;
         break;
-      case KeyEffect::Confirm:
-        return NextScreen::Game;
+      case KeyEffect::Confirm: return NextScreen::Game;
       case KeyEffect::Erase:
         if (nameLength == 0) break;
         --nameLength;
@@ -78,8 +77,7 @@ NextScreen RunNameEntry() {
         Text(rp, "  ", 2);
         SetDrMd(rp, JAM1);
         break;
-      case KeyEffect::Nothing:
-        break;
+      case KeyEffect::Nothing: break;
     }
   }
 }

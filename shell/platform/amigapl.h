@@ -53,10 +53,17 @@ constexpr std::optional<char32_t> NextCodePoint(std::string_view text, std::size
   std::size_t extra = 0;
   char32_t code = lead;
   if (lead >= 0x80) {
-    if ((lead & 0xE0) == 0xC0) { extra = 1; code = lead & 0x1F; }
-    else if ((lead & 0xF0) == 0xE0) { extra = 2; code = lead & 0x0F; }
-    else if ((lead & 0xF8) == 0xF0) { extra = 3; code = lead & 0x07; }
-    else return std::nullopt;
+    if ((lead & 0xE0) == 0xC0) {
+      extra = 1;
+      code = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+      extra = 2;
+      code = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+      extra = 3;
+      code = lead & 0x07;
+    } else
+      return std::nullopt;
   }
   if (text.size() - at <= extra) return std::nullopt;
   for (std::size_t i = 1; i <= extra; ++i) {

@@ -72,6 +72,6 @@ void Move(RastPort* rp, WORD x, WORD y);
 LONG Text(RastPort* rp, CONST_STRPTR string, ULONG count);
 WORD TextLength(RastPort* rp, CONST_STRPTR string, ULONG count);
 void RectFill(RastPort* rp, LONG xMin, LONG yMin, LONG xMax, LONG yMax);
-void BltBitMapRastPort(const BitMap* srcBitMap, LONG xSrc, LONG ySrc, RastPort* destRP,
-                       LONG xDest, LONG yDest, LONG xSize, LONG ySize, ULONG minterm);
+void BltBitMapRastPort(const BitMap* srcBitMap, LONG xSrc, LONG ySrc, RastPort* destRP, LONG xDest, LONG yDest,
+                       LONG xSize, LONG ySize, ULONG minterm);
 void CloseFont(TextFont* font);

@@ -46,7 +46,7 @@ struct OpenWindow {
   BitMap frame;
   MsgPort port;
   Screen screen;
-  bool tickPending = false;  // a tick is out and not yet replied to
+  bool tickPending = false;                             // a tick is out and not yet replied to
   std::vector<std::unique_ptr<IntuiMessage>> messages;  // sent, not yet replied to
 };
 

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "quiz/game_screen.h"
-#include "tests/bench/bare_decode.h"
 #include "quiz/question_bank.h"
 #include "shell/platform/host/headless_host.h"
 #include "shell/platform/registry.h"
 #include "shell/screen_flow.h"
 #include "shell/startup.h"
+#include "tests/bench/bare_decode.h"
 
 namespace {
 
@@ -46,7 +46,9 @@ class TimingHost final : public host::Host {
   void Rest() override { Next(); }
   void Pause(LONG ticks) override { inner_.Pause(ticks); }
   void WriteOutput(std::string_view) override {}
-  struct DateStamp Now() override { return inner_.Now(); }
+  struct DateStamp Now() override {
+    return inner_.Now();
+  }
   const host::ProgdirFolders& Progdir() const override { return inner_.Progdir(); }
   bool HasLibrary(std::string_view name) const override { return inner_.HasLibrary(name); }
   void Trace(std::string_view) override {}

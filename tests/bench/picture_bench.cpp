@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "shell/pictures.h"
-#include "tests/bench/bare_decode.h"
 #include "shell/platform/host/headless_host.h"
 #include "shell/platform/intuition.h"
 #include "shell/program_resources.h"
+#include "tests/bench/bare_decode.h"
 
 namespace {
 

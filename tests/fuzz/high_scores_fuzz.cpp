@@ -2,6 +2,8 @@
 // on a headless host: load, save, load again. The second table must be the
 // first, the file written the second time must be the first's bytes, and
 // the file written is twenty lines whose names are the input's own.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -12,7 +14,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include <unistd.h>
 
 #include "records/high_scores.h"
 #include "shell/platform/host/headless_host.h"

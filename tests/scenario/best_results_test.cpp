@@ -85,8 +85,8 @@ struct PressCase {
 // Whatever the press, the script then clicks back where it leaves for sure,
 // so each run ends on the menu and the snap tells what the first one did.
 const PressCase kPressCases[] = {
-    {"click 0 100", false},   {"click 100 0", false},  {"click -3 100", false}, {"click 640 100", false},
-    {"click 100 480", false}, {"click 1 1", true},     {"click 639 479", true}, {"click 320 240", true},
+    {"click 0 100", false},    {"click 100 0", false}, {"click -3 100", false}, {"click 640 100", false},
+    {"click 100 480", false},  {"click 1 1", true},    {"click 639 479", true}, {"click 320 240", true},
     {"rclick 320 240", false}, {"key 13", false},      {"key a", false},        {"move 320 240", false},
     {"tick 2", false},
 };

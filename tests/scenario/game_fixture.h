@@ -155,7 +155,7 @@ struct QuestionScreen {
   int level = 0;
   int record = 0;  // of the tier's file
   bool halveUsed = false, friendUsed = false, audienceUsed = false;
-  std::string name;  // UTF-8
+  std::string name;                         // UTF-8
   std::vector<int> answers = {0, 1, 2, 3};  // the ones on the board
 };
 

@@ -91,12 +91,17 @@ TEST_F(Game, LostGamesEndWithTheirPrizeAndScore) {
     EXPECT_TRUE(RecordShown(SnapOf(run, "last"), {.level = c.rightAnswers}).has_value());
     EXPECT_EQ(Difference(SnapOf(run, "end"), PaintEnd(c.prize).Bitmap()), "");
     // On a fresh table a score of 0 ties with row 9 and takes its place.
-    const std::string expected = c.rightAnswers == 0
-                                     ? TableText({{"             ", 0}, {"             ", 0}, {"             ", 0},
-                                                  {"             ", 0}, {"             ", 0}, {"             ", 0},
-                                                  {"             ", 0}, {"             ", 0}, {"             ", 0},
-                                                  {"", 0}})
-                                     : TableText({{"", c.rightAnswers}});
+    const std::string expected = c.rightAnswers == 0 ? TableText({{"             ", 0},
+                                                                  {"             ", 0},
+                                                                  {"             ", 0},
+                                                                  {"             ", 0},
+                                                                  {"             ", 0},
+                                                                  {"             ", 0},
+                                                                  {"             ", 0},
+                                                                  {"             ", 0},
+                                                                  {"             ", 0},
+                                                                  {"", 0}})
+                                                     : TableText({{"", c.rightAnswers}});
     EXPECT_EQ(drawer_.Read("higscore.dat"), expected);
   }
 }
@@ -117,9 +122,9 @@ TEST_F(Game, AnswerBoxesIncludeTheirEdges) {
     int level;
     Click corner;
   };
-  const Case cases[] = {{0, {63, 382}}, {1, {289, 415}}, {2, {63, 415}}, {3, {289, 382}},  // A, easy
+  const Case cases[] = {{0, {63, 382}},  {1, {289, 415}}, {2, {63, 415}}, {3, {289, 382}},  // A, easy
                         {4, {341, 382}}, {5, {569, 415}},                                   // B, harder
-                        {8, {63, 430}}, {9, {289, 465}}};                                   // C, hardest
+                        {8, {63, 430}},  {9, {289, 465}}};                                  // C, hardest
   std::string script;
   int level = 0;
   for (const Case& c : cases) {

@@ -8,8 +8,8 @@
 
 namespace {
 
-const std::vector<std::string> kLibraries = {"dos.library",       "exec.library",     "intuition.library",
-                                             "graphics.library",  "datatypes.library", "diskfont.library",
+const std::vector<std::string> kLibraries = {"dos.library",      "exec.library",      "intuition.library",
+                                             "graphics.library", "datatypes.library", "diskfont.library",
                                              "gadtools.library"};
 const std::vector<std::string> kClosingOrder = {"gadtools.library", "datatypes.library", "diskfont.library",
                                                 "graphics.library", "intuition.library", "exec.library",

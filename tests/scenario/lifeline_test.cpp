@@ -134,10 +134,10 @@ TEST_F(Lifelines, RemovedAnswersAndUsedIconsIgnoreClicks) {
     if (std::find(left.begin(), left.end(), a) == left.end()) removedClicks += ClickLine(kAnswerClick[a]);
   }
 
-  const ProgramRun run = Play(ClickLine(kHalveClick) + ClickLine(kFriendClick) + "snap used\n" + removedClicks +
-                              ClickLine(kHalveClick) + ClickLine(kFriendClick) + "snap after\n" + RightClick(0) +
-                              "snap next\n" + ClickLine(kHalveClick) + ClickLine(kFriendClick) + "snap ignored\n" +
-                              RightClick(1) + "snap third\nclose\n");
+  const ProgramRun run =
+      Play(ClickLine(kHalveClick) + ClickLine(kFriendClick) + "snap used\n" + removedClicks + ClickLine(kHalveClick) +
+           ClickLine(kFriendClick) + "snap after\n" + RightClick(0) + "snap next\n" + ClickLine(kHalveClick) +
+           ClickLine(kFriendClick) + "snap ignored\n" + RightClick(1) + "snap third\nclose\n");
   EXPECT_EQ(Difference(SnapOf(run, "after"), SnapOf(run, "used")), "");
   const QuestionScreen marked{.level = 1, .halveUsed = true, .friendUsed = true};
   EXPECT_TRUE(RecordShown(SnapOf(run, "next"), marked).has_value()) << "the game did not go on to question 2";

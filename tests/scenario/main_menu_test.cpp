@@ -84,7 +84,8 @@ TEST_F(MenuScreens, MovingBetweenButtonsCopiesTheNewLightThenTheOldNormalImage) 
 }
 
 TEST_F(MenuScreens, LightStaysOnWhenThePointerLeavesTheButtons) {
-  const ProgramRun run = Run(NextScreen::MainMenu, Move(Centre(3)) + "move 600 40\ntick 3\nmove 300 193\nsnap left\nclose\n");
+  const ProgramRun run =
+      Run(NextScreen::MainMenu, Move(Centre(3)) + "move 600 40\ntick 3\nmove 300 193\nsnap left\nclose\n");
   const BitMap& frame = SnapOf(run, "left");
   for (int button = 0; button < 5; ++button) EXPECT_TRUE(ShowsImage(frame, button, button == 3));
 }
@@ -102,8 +103,8 @@ const PressCase kPressCases[] = {
     {"click 427 191", Shown::NameEntry},
     {"click 131 160", Shown::Menu},
     {"click 428 160", Shown::Menu},
-    {"click 300 193", Shown::Menu},       // between buttons 1 and 2
-    {"click 300 220", Shown::Menu},       // the second button does nothing
+    {"click 300 193", Shown::Menu},  // between buttons 1 and 2
+    {"click 300 220", Shown::Menu},  // the second button does nothing
     {"click 300 457", Shown::Menu},
     {"click 300 290", Shown::BestResults},
     {"click 300 350", Shown::Information},
@@ -164,7 +165,8 @@ TEST_F(MenuScreens, PressDuringTheIntroActsAtThePointerOfItsHandling) {
 }
 
 TEST_F(MenuScreens, PressDuringTheInformationPictureIsHandledByTheMenuAnew) {
-  const ProgramRun run = Run(NextScreen::MainMenu, "click 300 350\nduring-pause click 300 290\ntick\nsnap after\nclose\n");
+  const ProgramRun run =
+      Run(NextScreen::MainMenu, "click 300 350\nduring-pause click 300 290\ntick\nsnap after\nclose\n");
   EXPECT_EQ(PixelAt(SnapOf(run, "after"), 5, 5), kBestColour);
 }
 

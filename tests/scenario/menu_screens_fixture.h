@@ -64,7 +64,8 @@ inline Rows OwnRows(int button) {
   const layout::Button& b = layout::kButtons[button];
   Rows rows{b.drawnY, b.drawnY + layout::kImageHeight - 1};
   if (button > 0) rows.first = std::max(rows.first, layout::kButtons[button - 1].drawnY + layout::kImageHeight);
-  if (button < int(std::size(layout::kButtons)) - 1) rows.last = std::min(rows.last, layout::kButtons[button + 1].drawnY - 1);
+  if (button < int(std::size(layout::kButtons)) - 1)
+    rows.last = std::min(rows.last, layout::kButtons[button + 1].drawnY - 1);
   return rows;
 }
 
@@ -79,9 +80,9 @@ inline testing::AssertionResult ShowsImage(const BitMap& frame, int button, bool
       const ULONG want = SheetPixel(sheetX + column, sheetY + y - b.drawnY);
       const ULONG got = PixelAt(frame, layout::kDrawnX + column, y);
       if (got != want) {
-        return testing::AssertionFailure() << "button " << button + 1 << (lit ? " lit" : " normal") << ": at ("
-                                           << layout::kDrawnX + column << ", " << y << ") 0x" << std::hex << got
-                                           << ", want 0x" << want;
+        return testing::AssertionFailure()
+               << "button " << button + 1 << (lit ? " lit" : " normal") << ": at (" << layout::kDrawnX + column << ", "
+               << y << ") 0x" << std::hex << got << ", want 0x" << want;
       }
     }
   }

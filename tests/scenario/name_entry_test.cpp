@@ -40,8 +40,8 @@ struct KeysCase {
 KeysCase EveryIgnoredCode() {
   KeysCase c{"", "A"};
   for (int code = 0; code < 256; ++code) {
-    const bool appends = (code >= 'a' && code <= 'z' && code != 'q' && code != 'v') || (code >= '0' && code <= '9') ||
-                         code == 2;
+    const bool appends =
+        (code >= 'a' && code <= 'z' && code != 'q' && code != 'v') || (code >= '0' && code <= '9') || code == 2;
     if (!appends && code != 13 && code != 8) c.typed += char(code);
   }
   c.typed += "a\r";
@@ -74,8 +74,8 @@ TEST_F(MenuScreens, KeysBuildTheNameByTheKeyTable) {
 }
 
 TEST_F(MenuScreens, NameTypedCorrectedAndConfirmed) {
-  const ProgramRun run = Run(NextScreen::NameEntry, Keys("abc") + "snap abc\n" + Keys("\b") + "snap ab\n" +
-                                                        Keys("de") + "snap abde\n" + Keys("\r") + "close\n");
+  const ProgramRun run = Run(NextScreen::NameEntry, Keys("abc") + "snap abc\n" + Keys("\b") + "snap ab\n" + Keys("de") +
+                                                        "snap abde\n" + Keys("\r") + "close\n");
   EXPECT_EQ(Name(), "ABDE");
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(PlayerName) + 4, 10), std::string(10, '\0'));
 
@@ -127,8 +127,9 @@ TEST_F(MenuScreens, EveryVisitStartsWithAClearedName) {
 }
 
 TEST_F(MenuScreens, NameEntryIgnoresPointerAndTicks) {
-  const ProgramRun run = Run(NextScreen::NameEntry, "click 300 160\nrclick 10 10\nmove 5 5\ntick 2\nkey a\n"
-                                                    "snap a\nkey 13\nclose\n");
+  const ProgramRun run = Run(NextScreen::NameEntry,
+                             "click 300 160\nrclick 10 10\nmove 5 5\ntick 2\nkey a\n"
+                             "snap a\nkey 13\nclose\n");
   EXPECT_EQ(Name(), "A");
   EXPECT_EQ(InkedCells(SnapOf(run, "a")), "#..........");
 }

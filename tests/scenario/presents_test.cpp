@@ -21,8 +21,9 @@ testing::AssertionResult ShowsEveryChange(const BitMap& before, const BitMap& af
   for (int y = 0; y < after.Height; ++y) {
     for (int x = 0; x < after.Width; ++x) {
       if (PixelAt(before, x, y) == PixelAt(after, x, y)) continue;
-      const bool shown = std::any_of(present.begin(), present.end(),
-                                     [&](const DamageRect& r) { return Inside({x, y, 1, 1}, r); });
+      const bool shown = std::any_of(present.begin(), present.end(), [&](const DamageRect& r) {
+        return Inside({x, y, 1, 1}, r);
+      });
       if (!shown) return testing::AssertionFailure() << "(" << x << ", " << y << ") changed but was not presented";
     }
   }
@@ -91,7 +92,8 @@ TEST_F(MenuScreens, HoverPresentsOnlyTheTwoButtons) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "from " << c.from + 1 << " to " << c.to + 1);
-    const ProgramRun run = Run(NextScreen::MainMenu, Hover(c.from) + "snap before\n" + Hover(c.to) + "snap after\nclose\n");
+    const ProgramRun run =
+        Run(NextScreen::MainMenu, Hover(c.from) + "snap before\n" + Hover(c.to) + "snap after\nclose\n");
     // The first frame, the first light, the move.
     ASSERT_EQ(run.presents.size(), 3u);
     EXPECT_EQ(run.presents[0], std::vector<DamageRect>{kWholeFrame});

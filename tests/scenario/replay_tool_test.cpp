@@ -8,7 +8,6 @@
 #include "shell/platform/host/replay_run.h"
 #include "shell/platform/registry.h"
 #include "shell/program.h"
-
 #include "tests/support/program_run.h"
 
 TEST(ReplayTool, ExitStatusTellsHowTheRunEnded) {

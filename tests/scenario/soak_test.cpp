@@ -11,6 +11,8 @@
 //   DRABINA_SOAK_SEED   the input's seed (1 by default)
 // tests/soak/run.sh plays a long one.
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -19,8 +21,6 @@
 #include <iostream>
 #include <iterator>
 #include <random>
-#include <malloc.h>
-#include <unistd.h>
 
 #include "quiz/game_screen.h"
 #include "quiz/lifelines.h"
@@ -75,9 +75,11 @@ class RandomPlayer {
       const int pick = Between(0, 199);
       const int y = pick == 0 ? 420 : kButtonY[pick % 7];
       script.push_back(Click(Between(140, 420), y));
-      if (Between(0, 3) == 0) script.push_back(Line(host::ScriptLine::Kind::Click, Between(0, 639), Between(0, 479), 0, true));
+      if (Between(0, 3) == 0)
+        script.push_back(Line(host::ScriptLine::Kind::Click, Between(0, 639), Between(0, 479), 0, true));
     } else if (roll < 850) {
-      static constexpr int kKeys[] = {13, 13, 13, 8, 8, 2, 'a', 'k', 'z', 'q', 'v', '0', '7', ' ', 27, 127, 9, 0xB1, 'A'};
+      static constexpr int kKeys[] = {13,  13,  13,  8,   8,  2,   'a', 'k',  'z', 'q',
+                                      'v', '0', '7', ' ', 27, 127, 9,   0xB1, 'A'};
       const int code = Between(0, 9) == 0 ? Between(1, 255) : kKeys[Between(0, std::size(kKeys) - 1)];
       script.push_back(Line(host::ScriptLine::Kind::Key, 0, 0, code));
     } else if (roll < 930) {
@@ -153,7 +155,9 @@ class SoakHost final : public host::Host {
     inner_.Pause(ticks);
   }
   void WriteOutput(std::string_view amigaPL) override { output_.append(amigaPL); }
-  struct DateStamp Now() override { return inner_.Now(); }
+  struct DateStamp Now() override {
+    return inner_.Now();
+  }
   const host::ProgdirFolders& Progdir() const override { return inner_.Progdir(); }
   bool HasLibrary(std::string_view name) const override { return inner_.HasLibrary(name); }
   // Not kept: over thousands of runs the trace alone would grow the memory.
@@ -247,12 +251,13 @@ TEST(Soak, ThousandsOfRandomGamesKeepTheStackAndMemoryFlat) {
   // moves with how the allocator lays out its free memory.
   const auto heapSettled = std::int64_t(seen.gameStartHeap[seen.games / 10]);
   const auto heapGrowth = std::int64_t(seen.gameStartHeap.back()) - heapSettled;
-  std::cout << "soak: " << seen.games << " games in " << seen.runs << " runs, " << seen.waits << " waits, "
-            << seen.wins << " won; helps used in " << seen.gamesWithHelp[0] << ", " << seen.gamesWithHelp[1] << ", "
-            << seen.gamesWithHelp[2] << " games; stack at each game's start " << seen.gameStartDepths[0] << " bytes, deepest "
-            << seen.deepest << " bytes; resident " << double(settled) / (1 << 20) << " MiB after game "
-            << seen.games / 10 << ", " << double(last) / (1 << 20) << " MiB at the last; heap in use "
-            << heapSettled << " bytes after game " << seen.games / 10 << ", " << heapGrowth << " more at the last\n";
+  std::cout << "soak: " << seen.games << " games in " << seen.runs << " runs, " << seen.waits << " waits, " << seen.wins
+            << " won; helps used in " << seen.gamesWithHelp[0] << ", " << seen.gamesWithHelp[1] << ", "
+            << seen.gamesWithHelp[2] << " games; stack at each game's start " << seen.gameStartDepths[0]
+            << " bytes, deepest " << seen.deepest << " bytes; resident " << double(settled) / (1 << 20)
+            << " MiB after game " << seen.games / 10 << ", " << double(last) / (1 << 20)
+            << " MiB at the last; heap in use " << heapSettled << " bytes after game " << seen.games / 10 << ", "
+            << heapGrowth << " more at the last\n";
 #ifndef DRABINA_SOAK_SANITIZED
   // A game's worth of leaked pictures alone would be megabytes.
   EXPECT_LT(growthMiB, 2.0) << "resident memory grew";

@@ -1,7 +1,6 @@
 #include "tests/support/program_run.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>

@@ -3,6 +3,8 @@
 // in its modules, as it does in a real run.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -10,8 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "shell/platform/graphics.h"
 #include "shell/platform/host/headless_host.h"

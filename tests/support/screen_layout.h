@@ -16,11 +16,11 @@ struct Button {
   int drawnY;
 };
 inline constexpr Button kButtons[5] = {
-    {132, 191, 0, 0, 128},     // new game
-    {194, 259, 72, 70, 192},   // the second button, which does nothing
-    {262, 316, 141, 135, 260}, // best results
-    {319, 384, 215, 191, 317}, // information
-    {387, 456, 287, 267, 385}, // quit
+    {132, 191, 0, 0, 128},      // new game
+    {194, 259, 72, 70, 192},    // the second button, which does nothing
+    {262, 316, 141, 135, 260},  // best results
+    {319, 384, 215, 191, 317},  // information
+    {387, 456, 287, 267, 385},  // quit
 };
 inline constexpr int kHitLeft = 132, kHitRight = 427;  // both included
 inline constexpr int kLitSheetX = 325, kNormalSheetX = 47;

@@ -1,7 +1,7 @@
 // How the rectangles drawing changed are kept until a host presents them.
-#include <gtest/gtest.h>
-
 #include "shell/platform/graphics/damage.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

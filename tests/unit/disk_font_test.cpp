@@ -179,18 +179,30 @@ TEST(DiskFontFile, RefusesDamagedSizeFiles) {
       {"resident name list runs off the end", &genuine, setLong(0x04, 0x40000000)},
       {"first hunk after last", &genuine, setLong(0x0C, 1)},
       {"last hunk beyond the table", &genuine, setLong(0x10, 1)},
-      {"huge hunk count", &genuine, [](Bytes& b) { PutLong(b, 0x08, 0xFFFFFFFF); PutLong(b, 0x10, 0xFFFFFFF0); }},
+      {"huge hunk count", &genuine,
+       [](Bytes& b) {
+         PutLong(b, 0x08, 0xFFFFFFFF);
+         PutLong(b, 0x10, 0xFFFFFFF0);
+       }},
       {"BSS hunk instead of code", &genuine, setLong(0x18, 0x3EB)},
       {"unknown hunk id", &genuine, setLong(0x18, 0x1234)},
       {"code longer than the header's size", &genuine, setLong(0x1C, 0x2C2)},
       {"hunk declared larger than any font", &genuine, setLong(0x14, (1 << 18) + 1)},
-      {"code longer than the file", &genuine, [](Bytes& b) { PutLong(b, 0x14, 0x3FFFFFFF); PutLong(b, 0x1C, 0x3FFFFFFF); }},
+      {"code longer than the file", &genuine,
+       [](Bytes& b) {
+         PutLong(b, 0x14, 0x3FFFFFFF);
+         PutLong(b, 0x1C, 0x3FFFFFFF);
+       }},
       {"relocation beyond the hunk", &genuine, setLong(0xB34, 0xB04)},
       {"relocation into a missing hunk", &genuine, setLong(0xB2C, 3)},
       {"relocation count runs off the end", &genuine, setLong(0xB28, 0x10000)},
       {"not a font header", &genuine, setWord(0x32, 0x0F81)},
       {"zero height", &genuine, setWord(0x6E, 0)},
-      {"LoChar above HiChar", &genuine, [](Bytes& b) { b[0x7A] = 0x80; b[0x7B] = 0x7F; }},
+      {"LoChar above HiChar", &genuine,
+       [](Bytes& b) {
+         b[0x7A] = 0x80;
+         b[0x7B] = 0x7F;
+       }},
       {"strike beyond the hunk", &genuine, setLong(0x7C, 0xB00)},
       {"strike inside the header", &genuine, setLong(0x7C, 0x10)},
       {"modulo beyond the hunk", &genuine, setWord(0x80, 0x7FFE)},
@@ -263,8 +275,16 @@ TEST(DiskFontFile, RefusesDamagedContentsFiles) {
       {"cut inside the last entry", [](Bytes& b) { b.resize(b.size() - 1); }},
       {"empty file name", [](Bytes& b) { b[4] = 0; }},
       {"file name without an end", [](Bytes& b) { std::fill(b.begin() + 4, b.begin() + 4 + 256, 'x'); }},
-      {"tags over the whole name", [](Bytes& b) { PutWord(b, 0, diskfont::kTaggedContentsId); PutWord(b, 4 + 254, 33); }},
-      {"tags over the file name", [](Bytes& b) { PutWord(b, 0, diskfont::kTaggedContentsId); PutWord(b, 4 + 254, 32); }},
+      {"tags over the whole name",
+       [](Bytes& b) {
+         PutWord(b, 0, diskfont::kTaggedContentsId);
+         PutWord(b, 4 + 254, 33);
+       }},
+      {"tags over the file name",
+       [](Bytes& b) {
+         PutWord(b, 0, diskfont::kTaggedContentsId);
+         PutWord(b, 4 + 254, 32);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -359,8 +379,8 @@ TEST_F(OpenDiskFontTest, OpensOnlyAnExactHeightByNameInAnyCase) {
       {"xhelveticaPL.font", 22, true},
       {"xhelveticapl.font", 16, false},  // no scaling to a near size
       {"xhelveticapl.font", 0, false},
-      {"Jubilee.font", 13, true},        // entry "Jubilee/13", folder JUBILEE
-      {"Jubilee.font", 24, false},       // listed, but its file is missing
+      {"Jubilee.font", 13, true},   // entry "Jubilee/13", folder JUBILEE
+      {"Jubilee.font", 24, false},  // listed, but its file is missing
       {"broken.font", 9, false},
       {"missing.font", 22, false},
       {"", 22, false},
@@ -411,16 +431,19 @@ TEST_F(OpenDiskFontTest, XHelveticaPLServesTheGame) {
       EXPECT_GT(place.kern + place.space, 0);
       const char32_t unicode = amigapl::ToUnicode(UBYTE(code));
       const bool letter = (unicode >= U'A' && unicode <= U'Z') || (unicode >= U'a' && unicode <= U'z') ||
-                          (code >= 0xC0 && code != 0xD7 && code != 0xF7) || code == 0xAA || code == 0xB5 || code == 0xBA;
+                          (code >= 0xC0 && code != 0xD7 && code != 0xF7) || code == 0xAA || code == 0xB5 ||
+                          code == 0xBA;
       if (letter) {
         EXPECT_GT(InkedPixels(*font, place.index), 0);
       }
     }
 
     // Accents of Polish capitals stand above their letters, inside the height.
-    const std::pair<char, UBYTE> accented[] = {{'O', 0xD3}, {'S', 0xD4}, {'Z', 0xDA}, {'Z', 0xDB}, {'C', 0xCA}, {'N', 0xCF}};
+    const std::pair<char, UBYTE> accented[] = {{'O', 0xD3}, {'S', 0xD4}, {'Z', 0xDA},
+                                               {'Z', 0xDB}, {'C', 0xCA}, {'N', 0xCF}};
     for (const auto& [plain, polish] : accented) {
-      EXPECT_LT(TopInkRow(*font, glyphs::Place(*font, polish).index), TopInkRow(*font, glyphs::Place(*font, plain).index));
+      EXPECT_LT(TopInkRow(*font, glyphs::Place(*font, polish).index),
+                TopInkRow(*font, glyphs::Place(*font, plain).index));
     }
 
     if (height == 22) {  // the name field's 15-pixel cells

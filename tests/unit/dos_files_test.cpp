@@ -19,8 +19,8 @@ TEST_F(DosFiles, SeekGivesThePositionBeforeTheMove) {
     LONG position, mode, result;
   };
   const Step steps[] = {
-      {0, OFFSET_END, 0},          // to the end, from 0
-      {0, OFFSET_BEGINNING, 10},   // the size
+      {0, OFFSET_END, 0},         // to the end, from 0
+      {0, OFFSET_BEGINNING, 10},  // the size
       {4, OFFSET_CURRENT, 0},
       {-1, OFFSET_CURRENT, 4},
       {11, OFFSET_BEGINNING, -1},  // past the end
@@ -133,9 +133,9 @@ TEST_F(DosFiles, PositionsBeyondALongAreSeekErrors) {
     std::filesystem::resize_file(drawer_.Path() / "huge.apl", size);
     BPTR file = Open("PROGDIR:huge.apl", MODE_OLDFILE);
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(Seek(file, 0, OFFSET_END), 0);          // to the end, from 0
-    EXPECT_EQ(Seek(file, 0, OFFSET_BEGINNING), -1);   // the size does not fit
-    EXPECT_EQ(Seek(file, 0, OFFSET_CURRENT), -1);     // nor does where it stays
+    EXPECT_EQ(Seek(file, 0, OFFSET_END), 0);         // to the end, from 0
+    EXPECT_EQ(Seek(file, 0, OFFSET_BEGINNING), -1);  // the size does not fit
+    EXPECT_EQ(Seek(file, 0, OFFSET_CURRENT), -1);    // nor does where it stays
     EXPECT_EQ(Close(file), TRUE);
   }
 }

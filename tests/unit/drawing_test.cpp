@@ -25,9 +25,7 @@ BitMap Numbered(int width, int height) {
 
 ULONG At(const BitMap& bm, int x, int y) { return bm.Pixels[std::size_t(y) * bm.Width + x]; }
 
-int Count(const BitMap& bm, ULONG colour) {
-  return int(std::count(bm.Pixels.begin(), bm.Pixels.end(), colour));
-}
+int Count(const BitMap& bm, ULONG colour) { return int(std::count(bm.Pixels.begin(), bm.Pixels.end(), colour)); }
 
 }  // namespace
 
@@ -37,12 +35,12 @@ TEST(RectFill, FillsInclusiveCornersClippedWithTheAPen) {
     int filled;
   };
   const Case cases[] = {
-      {2, 3, 4, 5, 9},       // both corners included
-      {5, 5, 5, 5, 1},       // one pixel
-      {-3, -3, 1, 1, 4},     // clipped at the top-left
-      {8, 8, 20, 20, 4},     // clipped at the bottom-right
-      {4, 4, 3, 6, 0},       // inverted: nothing
-      {-10, 0, -1, 9, 0},    // wholly outside
+      {2, 3, 4, 5, 9},     // both corners included
+      {5, 5, 5, 5, 1},     // one pixel
+      {-3, -3, 1, 1, 4},   // clipped at the top-left
+      {8, 8, 20, 20, 4},   // clipped at the bottom-right
+      {4, 4, 3, 6, 0},     // inverted: nothing
+      {-10, 0, -1, 9, 0},  // wholly outside
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x0 << "," << c.y0 << " " << c.x1 << "," << c.y1);
@@ -71,9 +69,9 @@ TEST(BltBitMapRastPort, CopiesWhatLiesInsideBothBitmaps) {
   struct Case {
     const char* what;
     LONG sx, sy, dx, dy, w, h;
-    int copied;                  // pixels changed in the destination
-    int probeX, probeY;          // a destination pixel that was copied
-    int fromX, fromY;            // and the source pixel it must hold
+    int copied;          // pixels changed in the destination
+    int probeX, probeY;  // a destination pixel that was copied
+    int fromX, fromY;    // and the source pixel it must hold
   };
   const Case cases[] = {
       {"inside", 1, 2, 3, 4, 5, 6, 30, 3, 4, 1, 2},
@@ -110,7 +108,8 @@ TEST(Damage, FillsAndCopiesRecordWhatTheyChanged) {
   const Case cases[] = {
       {"a fill", [](RastPort& rp, const BitMap&) { RectFill(&rp, 2, 3, 4, 5); }, {{2, 3, 3, 3}}},
       {"a fill clipped at the bottom right",
-       [](RastPort& rp, const BitMap&) { RectFill(&rp, 15, 16, 30, 30); }, {{15, 16, 5, 4}}},
+       [](RastPort& rp, const BitMap&) { RectFill(&rp, 15, 16, 30, 30); },
+       {{15, 16, 5, 4}}},
       {"a fill in the colour already there",
        [](RastPort& rp, const BitMap&) {
          SetAPen(&rp, 0);

@@ -1,8 +1,8 @@
 // The window's frame scaled into a surface, held against a plain scaler
 // that works pixel by pixel.
-#include <gtest/gtest.h>
-
 #include "shell/platform/host/frame_scaler.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -46,8 +46,8 @@ TEST(FrameScaler, FitsTheLargestWholeFactorCentred) {
     frame_scaler::Placement placement;
   };
   const Case cases[] = {
-      {64, 48, {1, 0, 0}},      {65, 49, {1, 0, 0}},     {128, 96, {2, 0, 0}},  {200, 97, {2, 36, 0}},
-      {129, 200, {2, 0, 52}},   {3840, 2160, {45, 480, 0}}, {50, 40, {1, -7, -4}},
+      {64, 48, {1, 0, 0}},    {65, 49, {1, 0, 0}},        {128, 96, {2, 0, 0}},  {200, 97, {2, 36, 0}},
+      {129, 200, {2, 0, 52}}, {3840, 2160, {45, 480, 0}}, {50, 40, {1, -7, -4}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
@@ -99,7 +99,8 @@ TEST(FrameScaler, ScalesLikeAPlainScalerAtEveryFactor) {
       for (int x = c.width; x < pitch; ++x) ASSERT_EQ(pixels[std::size_t(y) * pitch + x], kUntouched);
     }
     // What it says it wrote is exactly what changed, for the window's update.
-    changed = right < 0 ? DamageRect{} : DamageRect{changed.x, changed.y, right - changed.x + 1, bottom - changed.y + 1};
+    changed =
+        right < 0 ? DamageRect{} : DamageRect{changed.x, changed.y, right - changed.x + 1, bottom - changed.y + 1};
     EXPECT_EQ(shown, changed);
   }
 }

@@ -31,8 +31,8 @@ std::string Prefix(const UBYTE (&name)[kHighScoreNameSize]) { return reinterpret
 }  // namespace
 
 TEST(GameEnd, PrizeTextForEveryLevel) {
-  const char* expected[13] = {"0 zł",     "0 zł",     "0 zł",     "0 zł",     "1000 zł",  "1000 zł",    "1000 zł",
-                              "1000 zł",  "25000 zł", "25000 zł", "25000 zł", "25000 zł", "10000000 zł"};
+  const char* expected[13] = {"0 zł",    "0 zł",     "0 zł",     "0 zł",     "1000 zł",  "1000 zł",    "1000 zł",
+                              "1000 zł", "25000 zł", "25000 zł", "25000 zł", "25000 zł", "10000000 zł"};
   for (LONG level = 0; level <= 12; ++level) EXPECT_EQ(PrizeText(level), AmigaPL(expected[level])) << level;
   EXPECT_EQ(PrizeText(12).size(), 11u);
 }
@@ -46,8 +46,8 @@ TEST(GameEnd, ResultGoesBelowEqualScoresAndTheLastRowFallsOff) {
     int row;  // where it lands; -1: the table is left as it was
   };
   const Case cases[] = {
-      {&falling, 12, 0}, {&falling, 11, 1}, {&falling, 7, 5}, {&falling, 2, 9}, {&falling, 1, -1},
-      {&level, 5, 9},    {&level, 6, 0},    {&level, 4, -1},
+      {&falling, 12, 0}, {&falling, 11, 1}, {&falling, 7, 5}, {&falling, 2, 9},
+      {&falling, 1, -1}, {&level, 5, 9},    {&level, 6, 0},   {&level, 4, -1},
   };
   UBYTE player[kHighScoreNameSize] = {'J', 'A', 'N', ' ', 'K', 0, 'z', 'z'};  // bytes after the zero are not copied
   for (const Case& c : cases) {

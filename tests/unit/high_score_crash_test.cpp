@@ -3,13 +3,13 @@
 // killed (SIGKILL) at a random moment, many times over, and after each kill
 // the file must hold one of the two tables whole.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
 #include <iostream>
 #include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "records/high_scores.h"
 #include "shell/platform/host/headless_host.h"

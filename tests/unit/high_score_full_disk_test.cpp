@@ -2,9 +2,9 @@
 // bytes find no room. The old table must stay whole and nothing be left
 // beside it.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <csignal>
-#include <sys/resource.h>
 
 #include "records/high_scores.h"
 #include "tests/support/program_run.h"

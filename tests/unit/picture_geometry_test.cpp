@@ -41,7 +41,8 @@ const TextFont& Font(int height) {
   static std::map<int, TextFont> cache;
   auto it = cache.find(height);
   if (it == cache.end()) {
-    const auto bytes = ReadBytes(std::string(DRABINA_SOURCE_DIR) + "/data/fonts/xhelveticapl/" + std::to_string(height));
+    const auto bytes =
+        ReadBytes(std::string(DRABINA_SOURCE_DIR) + "/data/fonts/xhelveticapl/" + std::to_string(height));
     auto font = diskfont::ParseSizeFile(bytes);
     it = cache.emplace(height, font ? std::move(*font) : TextFont{}).first;
   }
@@ -100,7 +101,8 @@ Comparison Compare(const BitMap& a, int ax, int ay, const BitMap& b, int bx, int
   long sum = 0;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const int d = Difference(a.Pixels[std::size_t(ay + y) * 640 + ax + x], b.Pixels[std::size_t(by + y) * 640 + bx + x]);
+      const int d =
+          Difference(a.Pixels[std::size_t(ay + y) * 640 + ax + x], b.Pixels[std::size_t(by + y) * 640 + bx + x]);
       sum += d;
       c.largest = std::max(c.largest, d);
     }
@@ -200,7 +202,8 @@ double WorstCell(const Screen& a, const Screen& b, int& cellX, int& cellY) {
       for (const int shift : {16, 8, 0}) {
         int sum = 0;
         for (int dy = 0; dy < 4; ++dy) {
-          for (int dx = 0; dx < 4; ++dx) sum += Channel(a.at(x + dx, y + dy), shift) - Channel(b.at(x + dx, y + dy), shift);
+          for (int dx = 0; dx < 4; ++dx)
+            sum += Channel(a.at(x + dx, y + dy), shift) - Channel(b.at(x + dx, y + dy), shift);
         }
         if (std::abs(sum) / 16.0 > worst) worst = std::abs(sum) / 16.0, cellX = x, cellY = y;
       }
@@ -234,8 +237,8 @@ TEST(PictureGeometry, HighlightPassesInAnyOrderLeaveNoSeams) {
       menu.Pass(280, middle(b));
       ExpectCleanScreen(menu, background, "lit " + std::to_string(a + 1) + " then " + std::to_string(b + 1));
       menu.Pass(280, middle(a));
-      ExpectCleanScreen(menu, background, "lit " + std::to_string(a + 1) + ", " + std::to_string(b + 1) + ", " +
-                                              std::to_string(a + 1));
+      ExpectCleanScreen(menu, background,
+                        "lit " + std::to_string(a + 1) + ", " + std::to_string(b + 1) + ", " + std::to_string(a + 1));
     }
   }
   // Long wanders over buttons, gaps and the space beside them, some starting
@@ -312,7 +315,9 @@ TEST(PictureGeometry, WhiteTextsLandOnDarkAreas) {
   // and answers, with descenders).
   const auto [nameTop, nameBottom] = InkRows(large, "ABCDEFGHIJKLMNOPRSTUWXYZ0123456789z\xEE");
   auto capitals = [&](int y) { return std::pair{y - large.tf_Baseline + nameTop, y - large.tf_Baseline + nameBottom}; };
-  auto cell = [&](const TextFont& f, int y) { return std::pair{y - f.tf_Baseline, y - f.tf_Baseline + f.tf_YSize - 1}; };
+  auto cell = [&](const TextFont& f, int y) {
+    return std::pair{y - f.tf_Baseline, y - f.tf_Baseline + f.tf_YSize - 1};
+  };
   std::vector<Area> areas;
   auto add = [&](const char* picture, const char* what, int x0, int x1, std::pair<int, int> rows) {
     areas.push_back({picture, what, x0, rows.first, x1, rows.second});
@@ -356,8 +361,8 @@ TEST(PictureGeometry, RungMarkersLandOnDarkPixels) {
     SCOPED_TRACE("marker at (" + std::to_string(r.x) + ", " + std::to_string(r.y) + ")");
     const int closeX = r.x + Advance(font, '>') + r.spaces * Advance(font, ' ');
     auto check = [&](int x, int y) {
-      EXPECT_LE(Luma(picture.Pixels[std::size_t(y) * 640 + x]), kDarkLargest) << "bright under the bracket at (" << x
-                                                                             << ", " << y << ")";
+      EXPECT_LE(Luma(picture.Pixels[std::size_t(y) * 640 + x]), kDarkLargest)
+          << "bright under the bracket at (" << x << ", " << y << ")";
     };
     inkOf('>', r.x, r.y, check);
     inkOf('<', closeX, r.y, check);

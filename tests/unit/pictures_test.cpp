@@ -1,12 +1,13 @@
 // Pictures from files: recognised by content, painted by ShowPicture at
 // their size, reported with the path when they can't be loaded.
+#include "shell/pictures.h"
+
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
 
 #include <fstream>
 #include <iterator>
 
-#include "shell/pictures.h"
 #include "shell/platform/datatypes/picture_decoder.h"
 #include "shell/platform/host/png_file.h"
 #include "shell/platform/registry.h"
@@ -147,7 +148,8 @@ TEST_F(ShowPictureTest, APictureObjectKeepsItsBitmapUntilReleased) {
 TEST_F(ShowPictureTest, AJpegWithStrayBytesBeforeAMarkerIsShown) {
   // The fixture is a crop of one of the game's pictures with two bytes put
   // before its start-of-scan marker; decoders read it with a warning.
-  std::ifstream in(std::filesystem::path(DRABINA_SOURCE_DIR) / "tests/fixtures/pictures/stray-bytes.jpg", std::ios::binary);
+  std::ifstream in(std::filesystem::path(DRABINA_SOURCE_DIR) / "tests/fixtures/pictures/stray-bytes.jpg",
+                   std::ios::binary);
   const std::string damaged(std::istreambuf_iterator<char>(in), {});
   constexpr std::size_t kStrayAt = 327;
   ASSERT_EQ(damaged.substr(kStrayAt, 4), "\x5a\xa5\xff\xda");

@@ -1,5 +1,7 @@
 // Where PROGDIR: is: a drawer, or for an installed game the player's own
 // folder, looked in first and the only one written to, then the shared data.
+#include "shell/platform/host/progdir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,7 +13,6 @@
 #include "shell/platform/dos.h"
 #include "shell/platform/graphics.h"
 #include "shell/platform/host/headless_host.h"
-#include "shell/platform/host/progdir.h"
 #include "shell/platform/registry.h"
 #include "tests/support/program_run.h"
 

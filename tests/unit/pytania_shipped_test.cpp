@@ -1,6 +1,7 @@
 // The three question files the game ships: clean, made from their sources,
 // never repeating a question, and spelt as Polish.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -12,8 +13,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "shell/platform/amigapl.h"
 #include "tools/pytania/pytania.h"
@@ -52,7 +51,8 @@ TEST(PytaniaShippedTest, FilesPassCheckAndAreTheirSourcesPacked) {
     const auto records = pytania::ParsePack(pack).records;
     EXPECT_GE(records.size(), 150u) << tier;
     for (const char* code : pytania::kCodes) {
-      const auto count = std::count_if(records.begin(), records.end(), [&](const auto& r) { return r.lines[6] == code; });
+      const auto count =
+          std::count_if(records.begin(), records.end(), [&](const auto& r) { return r.lines[6] == code; });
       EXPECT_GE(count * 5, static_cast<long>(records.size())) << tier << ": few right answers with code " << code;
     }
   }
@@ -60,10 +60,12 @@ TEST(PytaniaShippedTest, FilesPassCheckAndAreTheirSourcesPacked) {
 
 TEST(PytaniaShippedTest, NoQuestionIsAskedTwice) {
   std::vector<pytania::NamedRecords> files;
-  for (const std::string tier : kTiers) files.push_back({tier + ".txt", pytania::ParseSource(Read(SourcePath(tier))).records});
+  for (const std::string tier : kTiers)
+    files.push_back({tier + ".txt", pytania::ParseSource(Read(SourcePath(tier))).records});
   std::string repeats;
   for (const auto& r : pytania::FindRepeats(files)) {
-    repeats += r.file + ":" + std::to_string(r.line) + " repeats " + r.firstFile + ":" + std::to_string(r.firstLine) + "\n";
+    repeats +=
+        r.file + ":" + std::to_string(r.line) + " repeats " + r.firstFile + ":" + std::to_string(r.firstLine) + "\n";
   }
   EXPECT_EQ(repeats, "");
 }
@@ -102,8 +104,10 @@ TEST(PytaniaShippedTest, SpellingIsPolish) {
   std::istringstream list(Read(kRoot + "/questions/dozwolone-slowa.txt"));
   for (std::string line; std::getline(list, line);) {
     if (line.empty() || line[0] == '#') continue;
-    if (line[0] == '!') misspellings.insert(line.substr(1));
-    else allowed.insert(line);
+    if (line[0] == '!')
+      misspellings.insert(line.substr(1));
+    else
+      allowed.insert(line);
   }
 
   // Where a word is, for the report.
@@ -138,8 +142,10 @@ TEST(PytaniaShippedTest, SpellingIsPolish) {
   EXPECT_EQ(report, "") << "Words hunspell does not know: correct them, or add proper names to "
                            "questions/dozwolone-slowa.txt";
   std::string unused;
-  for (const auto& word : allowed) if (!used.count(word)) unused += word + ' ';
-  for (const auto& word : misspellings) if (!used.count(word)) unused += '!' + word + ' ';
+  for (const auto& word : allowed)
+    if (!used.count(word)) unused += word + ' ';
+  for (const auto& word : misspellings)
+    if (!used.count(word)) unused += '!' + word + ' ';
   if (!unused.empty()) std::cout << "Allowed words no longer needed: " << unused << '\n';
 }
 

@@ -1,6 +1,10 @@
 // The question-pack tool: source ↔ question file conversions, and what
 // `check` says about packs that each break one limit.
+#include "tools/pytania/pytania.h"
+
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,11 +15,7 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "shell/platform/amigapl.h"
-#include "tools/pytania/pytania.h"
 
 namespace {
 
@@ -32,7 +32,10 @@ const pytania::Measure& Font() {
 std::vector<std::string> SourceRecord(int i) {
   std::vector<std::string> lines = {"Ile to jest " + std::to_string(i) + " razy " + std::to_string(i) + "?",
                                     i % 2 ? "" : "Proszę wybrać jedną odpowiedź.",
-                                    "Źdźbło", "Łąka", "Żółw", "Gęś"};
+                                    "Źdźbło",
+                                    "Łąka",
+                                    "Żółw",
+                                    "Gęś"};
   lines.push_back(pytania::kCodes[i % 4]);
   return lines;
 }
@@ -43,7 +46,8 @@ std::vector<std::string> PackLines(int count) {
   for (int i = 0; i < count; ++i) {
     for (const std::string& line : SourceRecord(i)) {
       std::string bytes;
-      for (std::size_t at = 0; at < line.size();) bytes += static_cast<char>(*amigapl::FromUnicode(*amigapl::NextCodePoint(line, at)));
+      for (std::size_t at = 0; at < line.size();)
+        bytes += static_cast<char>(*amigapl::FromUnicode(*amigapl::NextCodePoint(line, at)));
       lines.push_back(bytes);
     }
   }
@@ -80,8 +84,21 @@ TEST(PytaniaTest, SourcePacksToAmigaPLAndBack) {
   const auto parsed = pytania::ParseSource(source);
   ASSERT_TRUE(parsed.problems.empty());
   const std::string expected =
-      "Jakie zwierz\xEB nosi skorup\xEB\n" "na grzbiecie?\n" "\xDBuraw\n" "\xCEo\xF4\n" "\xDB\xF3\xEEw\n" "\xCA" "ma\n" "10\n"
-      "Ile n\xF3g ma paj\xE2k?\n" "\n" "Osiem\n" "Sze\xF4\xEA\n" "Cztery\n" "Dziesi\xEB\xEA\n" "1000\n";
+      "Jakie zwierz\xEB nosi skorup\xEB\n"
+      "na grzbiecie?\n"
+      "\xDBuraw\n"
+      "\xCEo\xF4\n"
+      "\xDB\xF3\xEEw\n"
+      "\xCA"
+      "ma\n"
+      "10\n"
+      "Ile n\xF3g ma paj\xE2k?\n"
+      "\n"
+      "Osiem\n"
+      "Sze\xF4\xEA\n"
+      "Cztery\n"
+      "Dziesi\xEB\xEA\n"
+      "1000\n";
   EXPECT_EQ(pytania::Pack(parsed.records), expected);
 
   // Back to the source, without its comment; and from there to the same bytes.
@@ -94,7 +111,7 @@ TEST(PytaniaTest, SourcePacksToAmigaPLAndBack) {
 TEST(PytaniaTest, SourcesSavedByOtherEditorsPackTheSame) {
   const std::string plain = "Ile nóg ma pająk?\n*A) Osiem\nB) Sześć\nC) Cztery\nD) Dziesięć\n";
   const std::string variants[] = {
-      "\xEF\xBB\xBF" + plain,                                                       // byte order mark
+      "\xEF\xBB\xBF" + plain,                                                        // byte order mark
       "Ile nóg ma pająk?\r\n*A) Osiem\r\nB) Sześć\r\nC) Cztery\r\nD) Dziesięć\r\n",  // CR LF
       "\n\n" + plain.substr(0, plain.size() - 1),                                    // no last LF
       "Ile nóg ma pająk?\n# uwaga\n*A) Osiem\nB) Sześć\nC) Cztery\nD) Dziesięć\n\n  \n",
@@ -129,35 +146,51 @@ TEST(PytaniaTest, CheckReportsEachBrokenLimitOfAQuestionFile) {
   const Case cases[] = {
       {"valid", [](auto&) {}, {}},
       {"54 bytes, 224 and 510 px fit",
-       [&](auto& l) { l[0] = std::string(54, 'i'); l[3] = fits; l[12] = std::string(54, 'i'); l[14] = std::string(38, 'W') + "oo"; },
+       [&](auto& l) {
+         l[0] = std::string(54, 'i');
+         l[3] = fits;
+         l[12] = std::string(54, 'i');
+         l[14] = std::string(38, 'W') + "oo";
+       },
        {}},
-      {"line 1 too long", [](auto& l) { l[7] = std::string(55, 'a'); },
+      {"line 1 too long",
+       [](auto& l) { l[7] = std::string(55, 'a'); },
        {"t.apl:8: question line 1 has 55 characters; at most 54 fit"}},
       {"line 1 empty", [](auto& l) { l[14] = ""; }, {"t.apl:15: question line 1 is empty"}},
-      {"line 2 too long", [](auto& l) { l[1] = std::string(55, 'i'); },
+      {"line 2 too long",
+       [](auto& l) { l[1] = std::string(55, 'i'); },
        {"t.apl:2: question line 2 has 55 characters; at most 54 fit"}},
       {"answer empty", [](auto& l) { l[4] = ""; }, {"t.apl:5: answer C is empty"}},
-      {"answer too long", [](auto& l) { l[5] = std::string(55, 'i'); },
+      {"answer too long",
+       [](auto& l) { l[5] = std::string(55, 'i'); },
        {"t.apl:6: answer D has 55 characters; at most 54 fit"}},
-      {"answer A too wide", [&](auto& l) { l[2] = fits + "f"; },
+      {"answer A too wide",
+       [&](auto& l) { l[2] = fits + "f"; },
        {"t.apl:3: answer A is 228 px wide in the 15-px font; at most 224 fit"}},
-      {"answer D too wide", [&](auto& l) { l[12] = fits + "f"; },
+      {"answer D too wide",
+       [&](auto& l) { l[12] = fits + "f"; },
        {"t.apl:13: answer D is 228 px wide in the 15-px font; at most 224 fit"}},
-      {"question line too wide", [](auto& l) { l[8] = std::string(40, 'W'); },
+      {"question line too wide",
+       [](auto& l) { l[8] = std::string(40, 'W'); },
        {"t.apl:9: question line 2 is 520 px wide in the 15-px font; at most 510 fit"}},
-      {"answer code out of range", [](auto& l) { l[6] = "2"; },
+      {"answer code out of range",
+       [](auto& l) { l[6] = "2"; },
        {"t.apl:7: answer code is \"2\"; it must be 1000 (A), 100 (B), 10 (C) or 1 (D)"}},
-      {"answer code with a CR", [](auto& l) { l[13] = "100\r"; },
+      {"answer code with a CR",
+       [](auto& l) { l[13] = "100\r"; },
        {"t.apl:14: answer code is \"100\r\"; it must be 1000 (A), 100 (B), 10 (C) or 1 (D)"}},
       {"control byte", [](auto& l) { l[0] += '\r'; }, {"t.apl:1: question line 1 holds the control byte 0x0D"}},
       {"C1 control byte", [](auto& l) { l[2] = "Ala\x85"; }, {"t.apl:3: answer A holds the control byte 0x85"}},
       {"trailing space", [](auto& l) { l[3] += ' '; }, {"t.apl:4: answer B ends with a space"}},
-      {"last line without LF", [](auto& l) { l.back() += "\x01"; },  // marks the join below
+      {"last line without LF",
+       [](auto& l) { l.back() += "\x01"; },  // marks the join below
        {"t.apl:91: the last line does not end with LF"}},
-      {"broken record", [](auto& l) { l.pop_back(); },
+      {"broken record",
+       [](auto& l) { l.pop_back(); },
        {"t.apl:90: 90 lines do not make whole records of 7; the last has 6"}},
       {"11 records", [](auto& l) { l.resize(77); }, {"t.apl:1: 11 records; at least 12 are needed"}},
-      {"200 records", [](auto& l) { l = PackLines(200); },
+      {"200 records",
+       [](auto& l) { l = PackLines(200); },
        {"t.apl:1400: 1400 line ends (200 records); the game indexes at most 1399 (199 records)"}},
   };
   for (const Case& c : cases) {
@@ -177,7 +210,8 @@ TEST(PytaniaTest, CheckReportsEachProblemOfASource) {
     const auto lines = SourceRecord(i);
     valid += lines[0] + '\n';
     if (!lines[1].empty()) valid += lines[1] + '\n';
-    for (int k = 0; k < 4; ++k) valid += std::string(lines[6] == pytania::kCodes[k] ? "*" : "") + char('A' + k) + ") " + lines[2 + k] + '\n';
+    for (int k = 0; k < 4; ++k)
+      valid += std::string(lines[6] == pytania::kCodes[k] ? "*" : "") + char('A' + k) + ") " + lines[2 + k] + '\n';
     valid += '\n';
   }
   // Record 0 is lines 1-6 with its right answer at A; record 1 is lines
@@ -197,21 +231,28 @@ TEST(PytaniaTest, CheckReportsEachProblemOfASource) {
   const Case cases[] = {
       {"valid", valid, {}},
       {"no mark", replace("*B) Łąka", "B) Łąka"), {"t.txt:9: no answer is marked right with *"}},
-      {"two marks", replace("D) Gęś\n\nIle to jest 1 ", "*D) Gęś\n\nIle to jest 1 "),
+      {"two marks",
+       replace("D) Gęś\n\nIle to jest 1 ", "*D) Gęś\n\nIle to jest 1 "),
        {"t.txt:6: more than one answer is marked right with *"}},
-      {"wrong letter", replace("C) Żółw\nD) Gęś\n\nIle to jest 1 ", "C) Żółw\nE) Gęś\n\nIle to jest 1 "),
+      {"wrong letter",
+       replace("C) Żółw\nD) Gęś\n\nIle to jest 1 ", "C) Żółw\nE) Gęś\n\nIle to jest 1 "),
        {"t.txt:6: expected answer D: \"D) …\", or \"*D) …\" for the right one"}},
-      {"no space after the letter", replace("*B) Łąka", "*B)Łąka"),
+      {"no space after the letter",
+       replace("*B) Łąka", "*B)Łąka"),
        {"t.txt:10: expected answer B: \"B) …\", or \"*B) …\" for the right one"}},
-      {"three question lines", replace("Ile to jest 1 razy 1?\n", "Ile to jest 1 razy 1?\nCzyli?\nNaprawdę?\n"),
+      {"three question lines",
+       replace("Ile to jest 1 razy 1?\n", "Ile to jest 1 razy 1?\nCzyli?\nNaprawdę?\n"),
        {"t.txt:8: a record is 1 or 2 question lines and 4 answer lines; this one has 7 lines"}},
-      {"missing answer", replace("*B) Łąka\n", ""),
+      {"missing answer",
+       replace("*B) Łąka\n", ""),
        {"t.txt:8: a record is 1 or 2 question lines and 4 answer lines; this one has 4 lines"}},
       {"character outside AmigaPL", replace("Łąka", "Łąka €"), {"t.txt:4: '€' (U+20AC) cannot be written in AmigaPL"}},
       {"not UTF-8", replace("Łąka", "\xB3\xB1ka"), {"t.txt:4: not valid UTF-8"}},
-      {"line too long", replace("Ile to jest 1 razy 1?", std::string(53, 'i') + "ąę"),
+      {"line too long",
+       replace("Ile to jest 1 razy 1?", std::string(53, 'i') + "ąę"),
        {"t.txt:8: question line 1 has 55 characters; at most 54 fit"}},
-      {"answer too wide", replace("*B) Łąka", "*B) Łąka " + std::string(17, 'W')),
+      {"answer too wide",
+       replace("*B) Łąka", "*B) Łąka " + std::string(17, 'W')),
        {"t.txt:10: answer B is 256 px wide in the 15-px font; at most 224 fit"}},
       {"tab", replace("Żółw", "Żó\tłw"), {"t.txt:5: answer C holds the control byte 0x09"}},
       {"200 records", many, {"t.txt:1195: 1400 line ends (200 records); the game indexes at most 1399 (199 records)"}},
@@ -276,7 +317,8 @@ TEST(PytaniaTest, ToolPacksUnpacksAndChecksWithItsExitStatus) {
   ASSERT_EQ(Tool("unpack " + good + " " + source).status, 0);
   ASSERT_EQ(Tool("pack " + source + " " + again).status, 0);
   std::ifstream first(good, std::ios::binary), second(again, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), std::string(std::istreambuf_iterator<char>(second), {}));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}),
+            std::string(std::istreambuf_iterator<char>(second), {}));
   EXPECT_EQ(Tool("check " + source + " " + again).status, 0);  // a source and its own pack repeat nothing
 
   // A source with a problem is not packed.

@@ -141,10 +141,9 @@ TEST(QuestionFile, AnswerCodeNamesTheRightAnswer) {
     int answer;  // -1: none, every choice is wrong
   };
   const Case cases[] = {
-      {"1000", 1000, 0}, {"100", 100, 1},      {"10", 10, 2},     {"1", 1, 3},
-      {"1000 100", 1000, 0}, {"10\r", 10, 2},  {"+1", 1, 3},      {"0100x", 100, 1},
-      {" \t100", 100, 1}, {"", 0, -1},         {"0", 0, -1},      {"2", 2, -1},
-      {"-1", -1, -1},     {"x1000", 0, -1},    {"+", 0, -1},      {"1 000", 1, 3},
+      {"1000", 1000, 0}, {"100", 100, 1},   {"10", 10, 2},      {"1", 1, 3},     {"1000 100", 1000, 0}, {"10\r", 10, 2},
+      {"+1", 1, 3},      {"0100x", 100, 1}, {" \t100", 100, 1}, {"", 0, -1},     {"0", 0, -1},          {"2", 2, -1},
+      {"-1", -1, -1},    {"x1000", 0, -1},  {"+", 0, -1},       {"1 000", 1, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("code line '" + c.line + "'");
@@ -225,9 +224,14 @@ TEST(QuestionDraw, ShortOrMissingFilesEndEveryDraw) {
     bool held;  // false: the load failed before a block was held
   };
   const Case cases[] = {
-      {"failed load", "", false},    {"empty file", "", true},         {"one record", Records(1), true},
-      {"two records", Records(2), true}, {"three records", Records(3), true}, {"six lines", Lines(6, false), true},
-      {"nine records", Records(9), true}, {"eleven records", Records(11), true},
+      {"failed load", "", false},
+      {"empty file", "", true},
+      {"one record", Records(1), true},
+      {"two records", Records(2), true},
+      {"three records", Records(3), true},
+      {"six lines", Lines(6, false), true},
+      {"nine records", Records(9), true},
+      {"eleven records", Records(11), true},
       {"one record, no last LF", Record(0, "100").substr(0, Record(0, "100").size() - 1), true},
   };
   for (const Case& c : cases) {

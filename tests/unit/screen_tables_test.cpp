@@ -25,8 +25,8 @@ TEST(ScreenTables, MenuButtonsAreTheDesignedOnes) {
     EXPECT_EQ(got.normalSheetY, want.normalSheetY);
     EXPECT_EQ(got.drawnY, want.drawnY);
   }
-  const MenuAction actions[] = {MenuAction::NewGame, MenuAction::None, MenuAction::BestResults,
-                                MenuAction::Information, MenuAction::Quit};
+  const MenuAction actions[] = {MenuAction::NewGame, MenuAction::None, MenuAction::BestResults, MenuAction::Information,
+                                MenuAction::Quit};
   for (std::size_t i = 0; i < kMenuButtons.size(); ++i) EXPECT_EQ(kMenuButtons[i].action, actions[i]) << i + 1;
 }
 

@@ -1,12 +1,13 @@
 // The SDL host on SDL's offscreen video driver: a real SDL window that
 // needs no display.
+#include "shell/platform/host/sdl_host.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "shell/platform/exec.h"
-#include "shell/platform/host/sdl_host.h"
 #include "shell/platform/intuition.h"
 
 TEST(SdlHost, ClicksRightAfterAResizeMapWithTheNewSize) {
@@ -30,9 +31,9 @@ TEST(SdlHost, ClicksRightAfterAResizeMapWithTheNewSize) {
     WORD frameX, frameY;
   };
   const Case cases[] = {
-      {1280, 960, 700, 500, 350, 250},   // twice the size
-      {1400, 960, 700, 500, 320, 250},   // twice, with 60 pixels of border on each side
-      {640, 480, 600, 400, 600, 400},    // back to the frame's size
+      {1280, 960, 700, 500, 350, 250},  // twice the size
+      {1400, 960, 700, 500, 320, 250},  // twice, with 60 pixels of border on each side
+      {640, 480, 600, 400, 600, 400},   // back to the frame's size
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
@@ -48,7 +49,8 @@ TEST(SdlHost, ClicksRightAfterAResizeMapWithTheNewSize) {
     sdl.WaitForInput();
     EXPECT_EQ(window->MouseX, c.frameX);
     EXPECT_EQ(window->MouseY, c.frameY);
-    while (IntuiMessage* message = reinterpret_cast<IntuiMessage*>(GetMsg(window->UserPort))) ReplyMsg(&message->ExecMessage);
+    while (IntuiMessage* message = reinterpret_cast<IntuiMessage*>(GetMsg(window->UserPort)))
+      ReplyMsg(&message->ExecMessage);
   }
   CloseWindow(window);
   host::Use(nullptr);

@@ -1,10 +1,10 @@
 // SDL keyboard events as the window's input messages: what the name entry
 // screen receives for each key.
+#include "shell/platform/host/sdl_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
-
-#include "shell/platform/host/sdl_keys.h"
 
 namespace {
 

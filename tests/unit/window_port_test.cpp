@@ -1,5 +1,7 @@
 // How input reaches the window's port: motion and ticks do not pile up,
 // other messages queue in order, and the window takes only what it asked for.
+#include "shell/platform/intuition/window_port.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 
 #include "shell/platform/host/headless_host.h"
 #include "shell/platform/internal.h"
-#include "shell/platform/intuition/window_port.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ class WindowPort : public testing::Test {
     std::vector<std::string> taken;
     while (!window_->UserPort->queue.empty()) {
       auto* m = reinterpret_cast<IntuiMessage*>(GetMsg(window_->UserPort));
-      taken.push_back(std::to_string(m->Class) + " " + std::to_string(m->Code) + " " + std::to_string(m->MouseX) +
-                      "," + std::to_string(m->MouseY));
+      taken.push_back(std::to_string(m->Class) + " " + std::to_string(m->Code) + " " + std::to_string(m->MouseX) + "," +
+                      std::to_string(m->MouseY));
       ReplyMsg(&m->ExecMessage);
     }
     return taken;

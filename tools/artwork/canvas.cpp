@@ -51,7 +51,9 @@ double Hash(int x, int y) {
   return double(h ^ (h >> 16)) / 4294967296.0;
 }
 
-std::uint8_t Channel(double v, double dither) { return std::uint8_t(std::clamp(std::floor(v * 255.0 + dither), 0.0, 255.0)); }
+std::uint8_t Channel(double v, double dither) {
+  return std::uint8_t(std::clamp(std::floor(v * 255.0 + dither), 0.0, 255.0));
+}
 
 }  // namespace
 
@@ -65,7 +67,8 @@ void Canvas::Field(const std::function<Rgb(int, int)>& f, const std::function<in
     for (int x = 0; x < width_; ++x) {
       const Rgb c = f(x, y);
       const double d = Hash(x, dy);
-      row[x] = 0xFF000000u | std::uint32_t(Channel(c.r, d)) << 16 | std::uint32_t(Channel(c.g, d)) << 8 | Channel(c.b, d);
+      row[x] =
+          0xFF000000u | std::uint32_t(Channel(c.r, d)) << 16 | std::uint32_t(Channel(c.g, d)) << 8 | Channel(c.b, d);
     }
   }
   cairo_surface_mark_dirty(surface_);
@@ -78,8 +81,8 @@ void Canvas::Copy(const Canvas& from, int sx, int sy, int w, int h, int dx, int 
   unsigned char* dst = cairo_image_surface_get_data(surface_);
   const int ss = cairo_image_surface_get_stride(from.surface_), ds = cairo_image_surface_get_stride(surface_);
   for (int y = 0; y < h; ++y) {
-    std::memcpy(dst + std::ptrdiff_t(dy + y) * ds + std::ptrdiff_t(dx) * 4, src + std::ptrdiff_t(sy + y) * ss + std::ptrdiff_t(sx) * 4,
-                std::size_t(w) * 4);
+    std::memcpy(dst + std::ptrdiff_t(dy + y) * ds + std::ptrdiff_t(dx) * 4,
+                src + std::ptrdiff_t(sy + y) * ss + std::ptrdiff_t(sx) * 4, std::size_t(w) * 4);
   }
   cairo_surface_mark_dirty(surface_);
 }
@@ -239,7 +242,9 @@ void TextAt(cairo_t* cr, double x, double y, std::string_view text) {
   cairo_show_text(cr, s.c_str());
 }
 
-void TextCentred(cairo_t* cr, double cx, double y, std::string_view text) { TextAt(cr, cx - TextWidth(cr, text) / 2, y, text); }
+void TextCentred(cairo_t* cr, double cx, double y, std::string_view text) {
+  TextAt(cr, cx - TextWidth(cr, text) / 2, y, text);
+}
 
 namespace {
 // The UTF-8 characters of a text, one string each.
@@ -248,7 +253,12 @@ std::vector<std::string> Characters(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     std::size_t n = 1;
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0xF0) n = 4; else if (c >= 0xE0) n = 3; else if (c >= 0xC0) n = 2;
+    if (c >= 0xF0)
+      n = 4;
+    else if (c >= 0xE0)
+      n = 3;
+    else if (c >= 0xC0)
+      n = 2;
     out.emplace_back(text.substr(i, n));
     i += n;
   }
@@ -300,8 +310,10 @@ void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
   for (int i = 0; i < 2 * points; ++i) {
     const double a = turn - M_PI / 2 + M_PI * i / points;
     const double r = i % 2 == 0 ? outer : inner;
-    if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    if (i == 0)
+      cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    else
+      cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
   }
   cairo_close_path(cr);
 }
@@ -321,7 +333,8 @@ Rgb Stage(double x, double y) {
   return c;
 }
 
-void Panel(cairo_t* cr, const std::function<void(cairo_t*)>& path, double top, double bottom, double rimWidth, double dim) {
+void Panel(cairo_t* cr, const std::function<void(cairo_t*)>& path, double top, double bottom, double rimWidth,
+           double dim) {
   cairo_save(cr);
   cairo_pattern_t* fill = cairo_pattern_create_linear(0, top, 0, bottom);
   const Rgb a = Mix(Hex(0x05071E), kPanelTop, dim), b = Mix(Hex(0x03040F), kPanelBottom, dim);

@@ -25,7 +25,8 @@ std::optional<FontMetrics> ReadFontMetrics(const std::string& folder, int height
   };
   auto longword = [&](std::size_t at) -> std::optional<std::size_t> {
     if (at + 4 > bytes.size()) return std::nullopt;
-    return std::size_t(bytes[at]) << 24 | std::size_t(bytes[at + 1]) << 16 | std::size_t(bytes[at + 2]) << 8 | bytes[at + 3];
+    return std::size_t(bytes[at]) << 24 | std::size_t(bytes[at + 1]) << 16 | std::size_t(bytes[at + 2]) << 8 |
+           bytes[at + 3];
   };
   const auto ySize = word(kTextFont + 20), baseline = word(kTextFont + 26), xSize = word(kTextFont + 24);
   const auto space = longword(kTextFont + 44), kern = longword(kTextFont + 48);

@@ -199,7 +199,8 @@ void GamePicture(Canvas& canvas, const FontMetrics& large, const FontMetrics& sm
   SetColour(cr, style::kGold, 0.9);
   TextSpaced(cr, 60, 17, "GRACZ", 3);
   const int nameTop = large.Top(46), nameBottom = large.Bottom(46);
-  style::TextWell(cr, [&](cairo_t* c) { Lozenge(c, 24, nameTop - 4, 196, nameBottom + 4, 10); }, style::kGold);
+  style::TextWell(
+      cr, [&](cairo_t* c) { Lozenge(c, 24, nameTop - 4, 196, nameBottom + 4, 10); }, style::kGold);
 
   // The helps, top right: icons inside their boxes.
   HelpIcon(canvas, Help::Halve, 472, 38.5, 21);
@@ -224,7 +225,8 @@ void GamePicture(Canvas& canvas, const FontMetrics& large, const FontMetrics& sm
   Rule(cr, 0, 640, 398, 0.6);
   Rule(cr, 0, 640, 447, 0.6);
   const int qTop = small.Top(323), qBottom = small.Bottom(346);
-  style::Panel(cr, [&](cairo_t* c) { Lozenge(c, 44, qTop - 10.5, 596, qBottom + 10.5, 16); }, qTop - 10, qBottom + 10);
+  style::Panel(
+      cr, [&](cairo_t* c) { Lozenge(c, 44, qTop - 10.5, 596, qBottom + 10.5, 16); }, qTop - 10, qBottom + 10);
   cairo_save(cr);
   Lozenge(cr, 46, qTop - 7, 594, qBottom + 7, 14);
   SetColour(cr, Hex(0x04071E), 0.75);
@@ -242,7 +244,8 @@ void GamePicture(Canvas& canvas, const FontMetrics& large, const FontMetrics& sm
                             {"D:", 341, 569, 430, 465, 345, 450}};
   for (const Answer& a : answers) {
     const double letterX = a.textX - 21;
-    style::Panel(cr, [&](cairo_t* c) { Lozenge(c, letterX - 1, a.y0 + 0.5, a.x1, a.y1 + 0.5, 11); }, a.y0, a.y1);
+    style::Panel(
+        cr, [&](cairo_t* c) { Lozenge(c, letterX - 1, a.y0 + 0.5, a.x1, a.y1 + 0.5, 11); }, a.y0, a.y1);
     cairo_save(cr);
     Lozenge(cr, letterX + 1, a.y0 + 3, a.x1 - 1, a.y1 - 2, 9);
     SetColour(cr, Hex(0x04071E), 0.7);
@@ -269,8 +272,14 @@ void PrizePicture(Canvas& canvas, const FontMetrics& large) {
       cairo_fill(g);
     });
   }
-  for (const auto& [x, y, s] : {std::array<double, 3>{90, 120, 10}, {560, 100, 12}, {120, 380, 8}, {530, 370, 9},
-                                {450, 170, 5}, {170, 300, 5}, {600, 250, 6}, {40, 240, 6}}) {
+  for (const auto& [x, y, s] : {std::array<double, 3>{90, 120, 10},
+                                {560, 100, 12},
+                                {120, 380, 8},
+                                {530, 370, 9},
+                                {450, 170, 5},
+                                {170, 300, 5},
+                                {600, 250, 6},
+                                {40, 240, 6}}) {
     style::Sparkle(canvas, x, y, s);
   }
   WordMark(canvas, 320, 70, 48, 0.7);
@@ -289,7 +298,8 @@ void PrizePicture(Canvas& canvas, const FontMetrics& large) {
     cairo_set_line_width(g, 4);
     cairo_stroke(g);
   });
-  style::Panel(cr, [&](cairo_t* c) { Lozenge(c, 214, top - 11, 398, bottom + 11, 18); }, top - 11, bottom + 11, 2.5);
+  style::Panel(
+      cr, [&](cairo_t* c) { Lozenge(c, 214, top - 11, 398, bottom + 11, 18); }, top - 11, bottom + 11, 2.5);
   cairo_save(cr);
   Lozenge(cr, 218, top - 7, 394, bottom + 7, 15);
   SetColour(cr, Hex(0x03051A), 0.92);

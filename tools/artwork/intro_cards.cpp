@@ -244,8 +244,12 @@ void TitleCard(Canvas& canvas) {
   SetFace(cr, Face::Sans, 16);
   SetColour(cr, style::kGoldLight);
   TextCentred(cr, 320, 350, "12 pytań  •  3 pomoce  •  10 000 000 zł");
-  for (const auto& [x, y, s] : {std::tuple{96.0, 92.0, 9.0}, {548.0, 70.0, 12.0}, {140.0, 380.0, 7.0}, {512.0, 408.0, 8.0},
-                                {580.0, 250.0, 6.0}, {60.0, 230.0, 6.0}}) {
+  for (const auto& [x, y, s] : {std::tuple{96.0, 92.0, 9.0},
+                                {548.0, 70.0, 12.0},
+                                {140.0, 380.0, 7.0},
+                                {512.0, 408.0, 8.0},
+                                {580.0, 250.0, 6.0},
+                                {60.0, 230.0, 6.0}}) {
     style::Sparkle(canvas, x, y, s);
   }
 }

@@ -8,9 +8,9 @@
 // button's plate and glow stay in the rows that are its own.
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,7 +25,7 @@ constexpr int kSheetNormalX = 47, kSheetLitX = 325;
 
 struct Button {
   int sheetNormalY, sheetLitY, drawnY;
-  int plateTop;  // the plate's 37 rows lie inside the button's own rows
+  int plateTop;       // the plate's 37 rows lie inside the button's own rows
   const char* label;  // empty: the plate that does nothing
 };
 constexpr int kPlateH = 37;
@@ -85,15 +85,23 @@ void Base(Canvas& canvas) {
   SetFace(cr, Face::SansBold, 13);
   SetColour(cr, Hex(0xAFC0F0));
   TextSpaced(cr, 320, 116, "TELETURNIEJ WIEDZY", 4);
-  for (const auto& [x, y, s] : {std::array<double, 3>{70, 60, 8}, {572, 46, 10}, {160, 110, 5}, {486, 118, 6},
-                                {60, 420, 6}, {590, 400, 7}, {168, 300, 4}, {470, 250, 4}}) {
+  for (const auto& [x, y, s] : {std::array<double, 3>{70, 60, 8},
+                                {572, 46, 10},
+                                {160, 110, 5},
+                                {486, 118, 6},
+                                {60, 420, 6},
+                                {590, 400, 7},
+                                {168, 300, 4},
+                                {470, 250, 4}}) {
     style::Sparkle(canvas, x, y, s, 0.8);
   }
 }
 
 enum class Look { Normal, Lit };
 
-void PlatePath(cairo_t* cr, const Button& b) { Lozenge(cr, 216, b.plateTop + 0.5, 411, b.plateTop + kPlateH - 0.5, 13); }
+void PlatePath(cairo_t* cr, const Button& b) {
+  Lozenge(cr, 216, b.plateTop + 0.5, 411, b.plateTop + kPlateH - 0.5, 13);
+}
 
 // A button's label over a soft copy of itself, one pixel down (and
 // shadowRight to the right), so it reads on the plate.
@@ -115,7 +123,8 @@ void DrawPlate(Canvas& canvas, const Button& b, Look look) {
   cairo_rectangle(cr, kDrawnX, first, kButtonW, last - first + 1);
   cairo_clip(cr);
   if (look == Look::Normal) {
-    style::Panel(cr, [&](cairo_t* c) { PlatePath(c, b); }, top, bottom, 2.0, empty ? 0.35 : 1.0);
+    style::Panel(
+        cr, [&](cairo_t* c) { PlatePath(c, b); }, top, bottom, 2.0, empty ? 0.35 : 1.0);
     if (!empty) Label(cr, top, b.label, Hex(0x000000), 0.6, Hex(0xF2F5FF), 1);
   }
   cairo_restore(cr);
@@ -167,7 +176,8 @@ class Sheet {
         const std::size_t at = std::size_t(dy + y) * kWidth + std::size_t(dx + x);
         const std::uint32_t pixel = from.Pixel(sx + x, sy + y);
         if (written_[at] && canvas_.Pixel(dx + x, dy + y) != pixel) {
-          throw std::runtime_error("sheet images disagree at (" + std::to_string(dx + x) + ", " + std::to_string(dy + y) + ")");
+          throw std::runtime_error("sheet images disagree at (" + std::to_string(dx + x) + ", " +
+                                   std::to_string(dy + y) + ")");
         }
         written_[at] = true;
       }

@@ -16,7 +16,8 @@ void InfoPicture(Canvas& canvas) {
   TextCentred(cr, 320, 92, "Jak grać?");
   Rule(cr, 120, 520, 104, 0.8);
 
-  style::Panel(cr, [](cairo_t* c) { RoundedRect(c, 28.5, 116.5, 583, 350, 12); }, 116, 466, 1.5);
+  style::Panel(
+      cr, [](cairo_t* c) { RoundedRect(c, 28.5, 116.5, 583, 350, 12); }, 116, 466, 1.5);
   auto line = [&](double x, double y, const char* text, Face face = Face::Sans, Rgb colour = Hex(0xE8EDFF)) {
     SetFace(cr, face, 15);
     SetColour(cr, colour);
@@ -101,7 +102,8 @@ void NamePicture(Canvas& canvas, const FontMetrics& large) {
     cairo_set_line_width(g, 3);
     cairo_stroke(g);
   });
-  style::Panel(cr, [&](cairo_t* c) { RoundedRect(c, x0 - 7.5, y0 - 7.5, x1 - x0 + 16, y1 - y0 + 16, 7); }, y0 - 8, y1 + 8, 2.5);
+  style::Panel(
+      cr, [&](cairo_t* c) { RoundedRect(c, x0 - 7.5, y0 - 7.5, x1 - x0 + 16, y1 - y0 + 16, 7); }, y0 - 8, y1 + 8, 2.5);
   canvas.Fill(x0, y0, x1, y1, Rgb{0, 0, 0});
   // Faint marks under the cells, below the black blocks.
   for (int k = 0; k < 11; ++k) {
@@ -186,8 +188,9 @@ void BestResultsPicture(Canvas& canvas, const FontMetrics& large) {
     const int x = i % 2 == 0 ? 80 : 320, y = 200 + 20 * i;
     const double top = large.Top(y) - 3.5, bottom = large.Bottom(y) + 1.5;
     const bool podium = i < 3;
-    style::TextWell(cr, [&](cairo_t* c) { Lozenge(c, x - 4, top, x + width, bottom, 8); },
-                    podium ? style::kGold : Hex(0x5F76C8), podium ? 0.9 : 0.7);
+    style::TextWell(
+        cr, [&](cairo_t* c) { Lozenge(c, x - 4, top, x + width, bottom, 8); }, podium ? style::kGold : Hex(0x5F76C8),
+        podium ? 0.9 : 0.7);
     // The place, outside the staircase: left of the left column, right of the right one.
     const double cx = i % 2 == 0 ? x - 28 : x + width + 28, cy = (top + bottom) / 2;
     cairo_arc(cr, cx, cy, 9, 0, 2 * M_PI);

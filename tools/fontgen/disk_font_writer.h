@@ -53,7 +53,8 @@ inline std::vector<std::uint8_t> WriteSizeFile(const TextFont& font, std::string
   const std::uint32_t charLoc = charData + std::uint32_t(font.tf_Modulo) * font.tf_YSize;
   const bool spaced = !font.tf_CharSpace.empty(), kerned = !font.tf_CharKern.empty();
   const std::uint32_t charSpace = spaced ? charLoc + std::uint32_t(4 * glyphs) : 0;
-  const std::uint32_t charKern = kerned ? (spaced ? charSpace : charLoc + 2 * std::uint32_t(glyphs)) + 2 * std::uint32_t(glyphs) : 0;
+  const std::uint32_t charKern =
+      kerned ? (spaced ? charSpace : charLoc + 2 * std::uint32_t(glyphs)) + 2 * std::uint32_t(glyphs) : 0;
 
   BigEndian hunk;
   hunk.Long(0x70FF4E75);  // MOVEQ #-1,D0; RTS: running the file does nothing

@@ -26,24 +26,22 @@ namespace fs = std::filesystem;
 
 constexpr const char* kDefaultOutline = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 constexpr const char* kFontName = "xhelveticapl";
-constexpr unsigned char kInkThreshold = 96;   // of 255: a little under half covered still inks
+constexpr unsigned char kInkThreshold = 96;  // of 255: a little under half covered still inks
 
 struct Size {
-  int height;       // YSize
-  int cell;         // name characters ink within this many pixels from the pen; 0: no demand
-  int minSpace;     // least advance of the space
+  int height;    // YSize
+  int cell;      // name characters ink within this many pixels from the pen; 0: no demand
+  int minSpace;  // least advance of the space
 };
 constexpr Size kSizes[] = {{22, 15, 8}, {15, 0, 0}};
 
 bool IsControl(int code) { return code < 0x20 || (code >= 0x7F && code < 0xA0); }
-bool IsNameCharacter(int code) {
-  return code == ' ' || (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9');
-}
+bool IsNameCharacter(int code) { return code == ' ' || (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'); }
 
 struct Glyph {
-  int kern = 0;     // left bearing: pen to first inked column
-  int advance = 0;  // kern + space
-  int top = 0;      // rows above the baseline row, the baseline row counting as 1
+  int kern = 0;                         // left bearing: pen to first inked column
+  int advance = 0;                      // kern + space
+  int top = 0;                          // rows above the baseline row, the baseline row counting as 1
   std::vector<std::vector<bool>> rows;  // trimmed of empty columns
   int width() const { return rows.empty() ? 0 : int(rows.front().size()); }
 };
@@ -103,7 +101,9 @@ class Face {
 // its top row; a ring (Å) may come down to touch its letter, as it does in
 // many typefaces, and then flatten. False when that is not enough.
 bool Squeeze(Glyph& glyph, int limit, bool mayTouch) {
-  auto blank = [&](std::size_t y) { return std::none_of(glyph.rows[y].begin(), glyph.rows[y].end(), [](bool b) { return b; }); };
+  auto blank = [&](std::size_t y) {
+    return std::none_of(glyph.rows[y].begin(), glyph.rows[y].end(), [](bool b) { return b; });
+  };
   while (glyph.top > limit) {
     if (int(glyph.rows.size()) < glyph.top) {  // a mark alone, floating above the baseline: lower it
       --glyph.top;
@@ -202,8 +202,8 @@ std::optional<TextFont> MakeFont(Face& face, const Size& size) {
       widest = std::max(widest, glyph.advance);
     }
     font.tf_XSize = UWORD(widest);
-    std::printf("%s/%d: rendered at %.2f pixels, baseline %d, space %d, M %d, W %d\n", kFontName, size.height, size64 / 64.0,
-                font.tf_Baseline, glyphs[' '].advance, glyphs['M'].advance, glyphs['W'].advance);
+    std::printf("%s/%d: rendered at %.2f pixels, baseline %d, space %d, M %d, W %d\n", kFontName, size.height,
+                size64 / 64.0, font.tf_Baseline, glyphs[' '].advance, glyphs['M'].advance, glyphs['W'].advance);
     return font;
   }
   return std::nullopt;

@@ -124,9 +124,9 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  const bool valid = !args.empty() && ((args[0] == "pack" && args.size() == 3) ||
-                                       (args[0] == "unpack" && args.size() == 3) ||
-                                       (args[0] == "check" && args.size() >= 2));
+  const bool valid =
+      !args.empty() && ((args[0] == "pack" && args.size() == 3) || (args[0] == "unpack" && args.size() == 3) ||
+                        (args[0] == "check" && args.size() >= 2));
   if (!valid) {
     std::cerr << kUsage;
     return 2;

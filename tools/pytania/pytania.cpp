@@ -14,8 +14,8 @@
 namespace pytania {
 namespace {
 
-constexpr const char* kLineNames[kRecordLines] = {
-    "question line 1", "question line 2", "answer A", "answer B", "answer C", "answer D", "answer code"};
+constexpr const char* kLineNames[kRecordLines] = {"question line 1", "question line 2", "answer A",   "answer B",
+                                                  "answer C",        "answer D",        "answer code"};
 
 std::string Hex(unsigned value, int digits) {
   char buffer[16];
@@ -25,9 +25,7 @@ std::string Hex(unsigned value, int digits) {
 
 bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F || (byte >= 0x80 && byte <= 0x9F); }
 
-bool IsBlank(std::string_view line) {
-  return line.find_first_not_of(" \t") == std::string_view::npos;
-}
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 // The bytes the game draws for a line: its text with the bounding LF bytes
 // (none before the file's very first line), cut to the 55 bytes a field
@@ -125,9 +123,9 @@ struct SourceLine {
 
 void ParseBlock(const std::vector<SourceLine>& block, Parsed& parsed) {
   if (block.size() < 5 || block.size() > 6) {
-    parsed.problems.push_back({block.front().number, "a record is 1 or 2 question lines and 4 answer lines; this one has " +
-                                                         std::to_string(block.size()) +
-                                                         (block.size() == 1 ? " line" : " lines")});
+    parsed.problems.push_back(
+        {block.front().number, "a record is 1 or 2 question lines and 4 answer lines; this one has " +
+                                   std::to_string(block.size()) + (block.size() == 1 ? " line" : " lines")});
     return;
   }
   const std::size_t questions = block.size() - 4;
@@ -299,8 +297,8 @@ std::vector<Problem> CheckPack(std::string_view bytes, const Measure& measure) {
   for (std::size_t i = 0; i < parsed.records.size(); ++i) {
     CheckRecord(parsed.records[i], i == 0, true, measure, problems);
   }
-  CheckCount(parsed.records.size(), static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')),
-             kMaxLineEnds + 1, problems);
+  CheckCount(parsed.records.size(), static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')), kMaxLineEnds + 1,
+             problems);
   SortByLine(problems);
   return problems;
 }

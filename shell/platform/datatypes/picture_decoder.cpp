@@ -9,9 +9,7 @@
 
 namespace picture_decoder {
 
-bool SizeAccepted(int width, int height) {
-  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
-}
+bool SizeAccepted(int width, int height) { return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide; }
 
 BitMap Blank(int width, int height) {
   BitMap bm;
@@ -36,8 +34,8 @@ std::optional<BitMap> DecodeJpeg(std::span<const std::uint8_t> bytes) {
   std::unique_ptr<void, decltype(&tjDestroy)> decoder(tjInitDecompress(), &tjDestroy);
   if (!decoder) return std::nullopt;
   int width = 0, height = 0, subsampling = 0, colourspace = 0;
-  if (Failed(decoder.get(),
-             tjDecompressHeader3(decoder.get(), bytes.data(), bytes.size(), &width, &height, &subsampling, &colourspace)) ||
+  if (Failed(decoder.get(), tjDecompressHeader3(decoder.get(), bytes.data(), bytes.size(), &width, &height,
+                                                &subsampling, &colourspace)) ||
       !SizeAccepted(width, height)) {
     return std::nullopt;
   }

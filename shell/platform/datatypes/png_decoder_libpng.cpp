@@ -23,5 +23,4 @@ std::optional<BitMap> DecodePng(std::span<const std::uint8_t> bytes) {
   return bm;
 }
 
-
 }  // namespace picture_decoder

@@ -18,8 +18,8 @@ class Reader {
 
   std::optional<ULONG> Long() {
     if (left() < 4) return std::nullopt;
-    const ULONG value = ULONG(bytes_[at_]) << 24 | ULONG(bytes_[at_ + 1]) << 16 | ULONG(bytes_[at_ + 2]) << 8 |
-                        ULONG(bytes_[at_ + 3]);
+    const ULONG value =
+        ULONG(bytes_[at_]) << 24 | ULONG(bytes_[at_ + 1]) << 16 | ULONG(bytes_[at_ + 2]) << 8 | ULONG(bytes_[at_ + 3]);
     at_ += 4;
     return value;
   }

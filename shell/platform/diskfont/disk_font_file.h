@@ -13,9 +13,9 @@
 
 namespace diskfont {
 
-inline constexpr UWORD kContentsId = 0x0F00;        // plain entries
-inline constexpr UWORD kTaggedContentsId = 0x0F02;  // entries with tags
-inline constexpr UWORD kOutlineContentsId = 0x0F03; // tagged, plus an outline file
+inline constexpr UWORD kContentsId = 0x0F00;         // plain entries
+inline constexpr UWORD kTaggedContentsId = 0x0F02;   // entries with tags
+inline constexpr UWORD kOutlineContentsId = 0x0F03;  // tagged, plus an outline file
 inline constexpr UWORD kFontHeaderId = 0x0F80;
 inline constexpr std::size_t kContentsEntrySize = 260;
 

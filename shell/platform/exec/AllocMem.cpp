@@ -10,6 +10,7 @@ APTR AllocMem(ULONG byteSize, ULONG /*attributes*/) {
   std::unique_ptr<UBYTE[]> bytes(new (std::nothrow) UBYTE[byteSize]());
   if (!bytes) return nullptr;
   UBYTE* block = bytes.get();
-  platform::MemoryBlocks().Add(std::make_unique<platform::MemoryBlock>(platform::MemoryBlock{std::move(bytes), byteSize}));
+  platform::MemoryBlocks().Add(
+      std::make_unique<platform::MemoryBlock>(platform::MemoryBlock{std::move(bytes), byteSize}));
   return block;
 }

@@ -11,7 +11,7 @@
 namespace {
 constexpr UWORD kLibraryVersion = 45;
 constexpr std::array<std::string_view, 7> kKnownLibraries = {
-    "dos.library",      "exec.library",     "intuition.library", "graphics.library",
+    "dos.library",       "exec.library",     "intuition.library", "graphics.library",
     "datatypes.library", "diskfont.library", "gadtools.library"};
 }  // namespace
 

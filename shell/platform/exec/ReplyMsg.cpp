@@ -3,6 +3,4 @@
 // next tick be sent.
 #include "shell/platform/intuition/window_port.h"
 
-void ReplyMsg(Message* message) {
-  window_port::TakeBack(reinterpret_cast<IntuiMessage*>(message));
-}
+void ReplyMsg(Message* message) { window_port::TakeBack(reinterpret_cast<IntuiMessage*>(message)); }

@@ -8,8 +8,8 @@
 
 #include "shell/platform/graphics.h"
 
-void BltBitMapRastPort(const BitMap* src, LONG xSrc, LONG ySrc, RastPort* destRP, LONG xDest, LONG yDest,
-                       LONG xSize, LONG ySize, ULONG /*minterm*/) {
+void BltBitMapRastPort(const BitMap* src, LONG xSrc, LONG ySrc, RastPort* destRP, LONG xDest, LONG yDest, LONG xSize,
+                       LONG ySize, ULONG /*minterm*/) {
   if (src == nullptr) return;
   BitMap& dest = *destRP->BitMap;
   // Trim the left and top edges where either side starts outside its bitmap.

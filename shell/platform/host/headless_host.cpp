@@ -49,7 +49,9 @@ void HeadlessHost::WriteOutput(std::string_view amigaPL) {
   if (options_.echoOutput) std::cout << amigapl::ToUtf8(amigaPL) << std::flush;
 }
 
-struct DateStamp HeadlessHost::Now() { return DateStampAt(options_.clockSeconds, elapsedTicks_); }
+struct DateStamp HeadlessHost::Now() {
+  return DateStampAt(options_.clockSeconds, elapsedTicks_);
+}
 
 bool HeadlessHost::HasLibrary(std::string_view name) const { return !missingLibraries_.contains(name); }
 
@@ -88,19 +90,14 @@ bool HeadlessHost::RunScript(bool pausing) {
         window_port::Post(IDCMP_MOUSEBUTTONS, down | IECODE_UP_PREFIX);
         break;
       }
-      case ScriptLine::Kind::Key:
-        window_port::Post(IDCMP_VANILLAKEY, UWORD(line.code));
-        break;
+      case ScriptLine::Kind::Key: window_port::Post(IDCMP_VANILLAKEY, UWORD(line.code)); break;
       case ScriptLine::Kind::Tick:
         elapsedTicks_ += kTicksPerIntuiTick;
         window_port::Post(IDCMP_INTUITICKS, 0);
         if (--line.code > 0) return true;  // the rest come at later waits
         break;
-      case ScriptLine::Kind::Close:
-        window_port::Post(IDCMP_CLOSEWINDOW, 0);
-        break;
-      case ScriptLine::Kind::Snap:
-        break;
+      case ScriptLine::Kind::Close: window_port::Post(IDCMP_CLOSEWINDOW, 0); break;
+      case ScriptLine::Kind::Snap: break;
     }
     script_.pop_front();
     return true;

@@ -25,8 +25,8 @@ struct ScriptLine {
   Kind kind;
   int x = 0;
   int y = 0;
-  int code = 0;       // Key: the character code; Tick: how many are left
-  std::string name;   // Snap: the file name without .png
+  int code = 0;      // Key: the character code; Tick: how many are left
+  std::string name;  // Snap: the file name without .png
   bool duringPause = false;
   int lineNumber = 0;
 };

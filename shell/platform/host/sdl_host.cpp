@@ -127,15 +127,15 @@ void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
     if (!SDL_WaitEventTimeout(&event, int(std::max<Uint64>(until, now + 1) - now))) continue;
     do {
       switch (event.type) {
-        case SDL_QUIT:
-          window_port::Post(IDCMP_CLOSEWINDOW, 0);
-          break;
+        case SDL_QUIT: window_port::Post(IDCMP_CLOSEWINDOW, 0); break;
         case SDL_WINDOWEVENT:
           if (event.window.event == SDL_WINDOWEVENT_CLOSE) window_port::Post(IDCMP_CLOSEWINDOW, 0);
-          if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) d.exposed = true;
+          if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            d.exposed = true;
           // Pointer events after a resize map with the new size at once, not
           // with the size of the last present.
-          if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) d.FitTo(open->frame, event.window.data1, event.window.data2);
+          if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            d.FitTo(open->frame, event.window.data1, event.window.data2);
           if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) d.ticks.Focus(true);
           if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) d.ticks.Focus(false);
           break;
@@ -165,8 +165,7 @@ void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
             window_input::Post(key);
           }
           break;
-        default:
-          break;
+        default: break;
       }
     } while (SDL_PollEvent(&event));
   }

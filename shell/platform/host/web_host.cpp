@@ -16,6 +16,8 @@
 #include "shell/platform/host/clock.h"
 #include "shell/platform/intuition/window_port.h"
 
+// The bodies of EM_JS are JavaScript, which clang-format would mangle.
+// clang-format off
 // The page's side of the host; Module.drabina is set up by web_host.js.
 // Sleeps until `ms` pass or input wakes it; `state` tells the page (and its
 // test) what the program is doing meanwhile: 1 a pause, 2 waiting for input.
@@ -34,6 +36,7 @@ EM_JS(double, drabina_test_clock, (), {
   const value = new URLSearchParams(location.search).get('zegar');
   return value === null || !/^[0-9]+$/.test(value) ? -1 : Number(value);
 });
+// clang-format on
 
 namespace host {
 namespace {
@@ -93,10 +96,11 @@ bool PostKey(const EmscriptenKeyboardEvent& event) {
     window_input::Post(window_input::TypedText(key, event.shiftKey ? IEQUALIFIER_LSHIFT : 0, event.altKey));
     return true;
   }
-  static constexpr std::pair<std::string_view, Key> kNamed[] = {
-      {"Enter", Key::Return},  {"Backspace", Key::Backspace}, {"Tab", Key::Tab},         {"Escape", Key::Escape},
-      {"Delete", Key::Delete}, {"ArrowUp", Key::Up},          {"ArrowDown", Key::Down},  {"ArrowRight", Key::Right},
-      {"ArrowLeft", Key::Left}, {"Help", Key::Help}};
+  static constexpr std::pair<std::string_view, Key> kNamed[] = {{"Enter", Key::Return},   {"Backspace", Key::Backspace},
+                                                                {"Tab", Key::Tab},        {"Escape", Key::Escape},
+                                                                {"Delete", Key::Delete},  {"ArrowUp", Key::Up},
+                                                                {"ArrowDown", Key::Down}, {"ArrowRight", Key::Right},
+                                                                {"ArrowLeft", Key::Left}, {"Help", Key::Help}};
   for (const auto& [name, named] : kNamed) {
     if (key == name) {
       window_input::Post(window_input::NamedKey(named, 0));

@@ -11,7 +11,8 @@ void Post(ULONG messageClass, UWORD code, UWORD qualifier) {
   if (open == nullptr || (open->window.IDCMPFlags & messageClass) == 0) return;
   auto& queue = open->port.queue;
   if (messageClass == IDCMP_MOUSEMOVE) {
-    const auto queued = std::find_if(queue.begin(), queue.end(), [](const IntuiMessage* m) { return m->Class == IDCMP_MOUSEMOVE; });
+    const auto queued =
+        std::find_if(queue.begin(), queue.end(), [](const IntuiMessage* m) { return m->Class == IDCMP_MOUSEMOVE; });
     if (queued != queue.end()) {
       (*queued)->MouseX = open->window.MouseX;
       (*queued)->MouseY = open->window.MouseY;

@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
   Window child = 0;
   int originX = 0, originY = 0;
   XTranslateCoordinates(display, window, attributes.root, 0, 0, &originX, &originY, &child);
-  const Probe probe{display, window, frame_scaler::Fit(640, 480, attributes.width, attributes.height), originX, originY};
+  const Probe probe{display, window, frame_scaler::Fit(640, 480, attributes.width, attributes.height), originX,
+                    originY};
 
   std::vector<double> times;
   if (mode == "move" && argc == 9) {
