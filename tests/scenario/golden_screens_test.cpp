@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/platform/host/png_file.h"
+#include "shell/platform/host/headless/png_file.h"
 #include "tests/support/program_run.h"
 
 namespace {
