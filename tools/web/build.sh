@@ -52,7 +52,7 @@ fi
 emcmake cmake -S . -B "$work/game" -DCMAKE_BUILD_TYPE=Release -DTURBOJPEG_ROOT="$jpeg/install" \
   ${CMAKE_OPTIONS:-} >/dev/null
 cmake --build "$work/game" -j"$(nproc)" --target drabina
-cp "$work"/game/drabina.{js,wasm,data} tools/web/index.html "$out/"
+cp "$work"/game/shell/platform/host/web/{index.html,drabina.js,drabina.wasm,drabina.data} "$out/"
 # The page links to the source it was built from.
 git archive --format=tar.gz -o "$out/drabina-zrodla.tar.gz" HEAD || echo "not a git checkout: no source archive beside the page"
 echo "built $out: $(du -cb "$out"/index.html "$out"/drabina.{js,wasm,data} | tail -1 | cut -f1) bytes"
