@@ -120,7 +120,7 @@ int Check(const std::vector<std::string>& files, const std::optional<std::string
     status = 1;
   }
   for (const auto& warning : pytania::FindWarnings(all)) {
-    if (!accepted.words.count(warning.word)) std::cout << pytania::Describe(warning) << '\n';
+    if (!pytania::Accepts(accepted, warning)) std::cout << pytania::Describe(warning) << '\n';
   }
   return status;
 }

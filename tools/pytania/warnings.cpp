@@ -222,4 +222,11 @@ AcceptedWords ParseAccepted(std::string_view utf8) {
   return accepted;
 }
 
+bool Accepts(const AcceptedWords& list, const Warning& warning) {
+  const auto word = amigapl::FromUtf8(warning.word);
+  return word && !word->empty() && std::any_of(list.words.begin(), list.words.end(), [&](const std::string& accepted) {
+           return words::Same(*amigapl::FromUtf8(accepted), *word);
+         });
+}
+
 }  // namespace pytania

@@ -41,5 +41,7 @@ struct AcceptedWords {
   std::vector<Problem> problems;
 };
 AcceptedWords ParseAccepted(std::string_view utf8);
+// Whether the list names the warning's word, in any of its forms.
+bool Accepts(const AcceptedWords& list, const Warning& warning);
 
 }  // namespace pytania

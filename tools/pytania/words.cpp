@@ -23,16 +23,18 @@ constexpr const char* kFunctionWords[] = {
 // Words and first names that many questions share; each stands for the
 // words it begins, its own forms among them ("polski", "polskiego").
 constexpr const char* kCommonWords[] = {
-    "adam",      "aleksander", "aleksandra", "alexander",  "andrzej",  "anna",     "august",         "biały",
-    "bolesław",  "charles",    "christian",  "czarny",     "czerwony", "człowiek", "drugi",          "eliza",
-    "fryderyk",  "george",     "hans",       "henryk",     "ignacy",   "jan",      "jerzy",          "john",
-    "józef",     "juliusz",    "karol",      "kazimierz",  "konrad",   "król",     "krzysztof",      "ludwig",
-    "ludwik",    "marek",      "maria",      "michał",     "mikołaj",  "naród",    "narodowy",       "niebieski",
-    "nowy",      "nowym",      "pan",        "paul",       "paweł",    "pawła",    "pierwszy",       "piotr",
-    "polska",    "polski",     "północny",   "południowy", "robert",   "rok",      "rzeczpospolita", "rzeczypospolita",
-    "stanisław", "stary",      "stefan",     "steve",      "święty",   "świat",    "tadeusz",        "thomas",
-    "tomasz",    "trzeci",     "wielki",     "wiek",       "william",  "wisława",  "władysław",      "wojciech",
-    "wschodni",  "zachodni",   "zielony",    "ziemia",     "złoty",    "zofia",    "zygmunt",        "żółty",
+    "adam",           "aleksander",      "aleksandra", "alexander",  "andrzej",  "anna",     "august",
+    "biały",          "bolesław",        "charles",    "christian",  "czarny",   "czerwony", "człowiek",
+    "drugi",          "eliza",           "fryderyk",   "george",     "góra",     "górze",    "hans",
+    "henryk",         "ignacy",          "jan",        "jerzy",      "john",     "juliusz",  "józef",
+    "karol",          "kazimierz",       "konrad",     "krzysztof",  "król",     "ludwig",   "ludwik",
+    "marek",          "maria",           "michał",     "mikołaj",    "narodowy", "naród",    "niebieski",
+    "nowy",           "nowym",           "pan",        "paul",       "paweł",    "pawła",    "pierwszy",
+    "piotr",          "polska",          "polski",     "południowy", "północny", "robert",   "rok",
+    "rzeczpospolita", "rzeczypospolita", "stanisław",  "stary",      "stefan",   "steve",    "tadeusz",
+    "thomas",         "tomasz",          "trzeci",     "vincent",    "wiek",     "wielki",   "william",
+    "wisława",        "wojciech",        "wschodni",   "władysław",  "zachodni", "zielony",  "ziemia",
+    "zofia",          "zygmunt",         "złoty",      "świat",      "święty",   "żółty",
 };
 
 bool IsUpper(unsigned char byte) {
