@@ -278,7 +278,7 @@ Mars
 Ziemia
 Merkury
 1
-Którâ planetë nazywa sië Czerwonâ Planetâ?
+Która planeta nazywana jest Czerwonâ Planetâ?
 
 Mars
 Jowisz
@@ -649,7 +649,7 @@ W Krakowie
 W Gdaïsku
 We Wrocîawiu
 100
-Z którego filmu Stanisîawa Barei pochodzi zdanie
+Który film Stanisîawa Barei rozsîawiî zdanie
 "Nie mamy païskiego pîaszcza i co pan nam zrobi?"
 Poszukiwany, poszukiwana
 Brunet wieczorowâ porâ
@@ -663,8 +663,8 @@ Z Londynu
 Z Manchesteru
 Z Birmingham
 1000
-W którym serialu lekarze pracujâ
-w szpitalu w Leônej Górze?
+Który serial opowiada o lekarzach ze szpitala
+w Leônej Górze?
 Klan
 M jak miîoôê
 Na dobre i na zîe
@@ -712,8 +712,8 @@ Azor
 Pluto
 Szarik
 1
-W którym serialu wystëpuje kapitan Hans Kloss?
-
+Który serial opowiada o przygodach
+kapitana Hansa Klossa?
 Stawka wiëksza niû ûycie
 Kolumbowie
 Czterej pancerni i pies
