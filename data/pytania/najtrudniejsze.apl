@@ -607,12 +607,12 @@ Kimô cheîpliwym i pysznym
 Kimô ôlepo naôladujâcym
 Kimô zwlekajâcym z decyzjâ
 1
-Jak nazywa sië wypowiedzenie bez osobowej formy
-czasownika, np. "Poûar!"?
-Zdanie bezpodmiotowe
-Zdanie zîoûone
-Wykrzyknik
-Równowaûnik zdania
+Jak nazywa sië zestawienie wyrazów o przeciwnych
+znaczeniach, np. "gorâcy lód"?
+Hiperbola
+Eufemizm
+Litota
+Oksymoron
 1
 Jak brzmi dopeîniacz liczby mnogiej
 rzeczownika "akwarium"?
@@ -684,12 +684,12 @@ Koniecpolski
 Korzeniowski
 Konopnicki
 10
-Jak nazywa sië gîówny bohater "Zbrodni i kary"
-Fiodora Dostojewskiego?
-Eugeniusz Oniegin
-Rodion Raskolnikow
-Ilja Obîomow
-Grigorij Pieczorin
+Jaki gatunek walenia ûyje na staîe w Baîtyku?
+
+Delfin butlonosy
+Morôwin
+Orka
+Narwal
 100
 Kto prowadzi Dantego przez piekîo i czyôciec
 w "Boskiej komedii"?
@@ -761,12 +761,12 @@ Trurl
 Klapaucjusz
 Kelvin
 1000
-Jak nazywa sië gîówny bohater "Przedwioônia"?
-
-Tomasz Judym
-Cezary Baryka
-Stanisîaw Wokulski
-Zenon Ziembiewicz
+Który gatunek ma najwyûsze
+ûyjâce drzewo ôwiata?
+Eukaliptus królewski
+Sekwoja wieczniezielona
+Baobab afrykaïski
+Daglezja zielona
 100
 Kto napisaî "Pamiëtnik z powstania warszawskiego"?
 
@@ -782,19 +782,19 @@ Aleksander Wat
 Józef Czapski
 Tadeusz Borowski
 1000
-Kto w "Zemôcie" Aleksandra Fredry jest Rejentem?
+W którym województwie leûy osada w Biskupinie?
 
-Raptusiewicz
-Milczek
-Papkin
-Dyndalski
+W wielkopolskim
+W kujawsko-pomorskim
+W pomorskim
+W îódzkim
 100
-Jak ma na imië siostra Balladyny,
-którâ bohaterka zabija w malinowym chruôniaku?
-Graûyna
-Alina
-Goplana
-Aldona
+Jak nazywa sië najwyûszy wodospad ôwiata?
+
+Niagara
+Salto Angel
+Wodospad Wiktorii
+Iguazu
 100
 Kto skomponowaî operë "Straszny dwór"?
 
@@ -1272,8 +1272,8 @@ zdobyli mistrzostwo ôwiata?
 1976
 2014
 100
-Za którâ ksiâûkë Olga Tokarczuk otrzymaîa
-w 2018 roku Miëdzynarodowâ Nagrodë Bookera?
+Która ksiâûka Olgi Tokarczuk zdobyîa w 2018 roku
+Miëdzynarodowâ Nagrodë Bookera?
 Ksiëgi Jakubowe
 Prawiek i inne czasy
 Bieguni

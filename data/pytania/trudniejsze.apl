@@ -222,19 +222,19 @@ Algieria
 Libia
 Egipt
 100
-W którym województwie leûy osada w Biskupinie?
+Kto w komedii "Zemsta" jest Rejentem?
 
-W wielkopolskim
-W kujawsko-pomorskim
-W pomorskim
-W îódzkim
+Raptusiewicz
+Milczek
+Papkin
+Dyndalski
 100
-Jak nazywa sië najwyûszy wodospad ôwiata?
-
-Niagara
-Salto Angel
-Wodospad Wiktorii
-Iguazu
+Jak ma na imië siostra Balladyny,
+którâ bohaterka zabija w malinowym chruôniaku?
+Graûyna
+Alina
+Goplana
+Aldona
 100
 Jaka jest najwiëksza wyspa ôwiata?
 
@@ -1062,12 +1062,12 @@ Dorsz
 Îosoô
 Flâdra
 10
-Jaki gatunek walenia ûyje na staîe w Baîtyku?
+Jak nazywa sië gîówny bohater "Zbrodni i kary"?
 
-Delfin butlonosy
-Morôwin
-Orka
-Narwal
+Eugeniusz Oniegin
+Rodion Raskolnikow
+Ilja Obîomow
+Grigorij Pieczorin
 100
 Jak nazywa sië nauka o ptakach?
 
@@ -1118,12 +1118,12 @@ Kret
 Borsuk
 Bóbr
 1
-Który gatunek ma najwyûsze
-ûyjâce drzewo ôwiata?
-Eukaliptus królewski
-Sekwoja wieczniezielona
-Baobab afrykaïski
-Daglezja zielona
+Jak nazywa sië gîówny bohater "Przedwioônia"?
+
+Tomasz Judym
+Cezary Baryka
+Andrzej Radek
+Zenon Ziembiewicz
 100
 Z czego wytwarza sië naturalny korek do butelek?
 
