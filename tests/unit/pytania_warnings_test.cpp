@@ -134,8 +134,9 @@ TEST(PytaniaWarningsTest, AListAcceptsAWordInAnyOfItsForms) {
       "kmicic\n"
       "paryż -\n"
       "\n"
-      "Dwa słowa - no\n");
-  EXPECT_EQ(list.words, std::set<std::string>{"wisła"});
+      "Dwa słowa - no\n"
+      "tatry - saved with CR LF\r\n");
+  EXPECT_EQ(list.words, (std::set<std::string>{"tatry", "wisła"}));
   std::vector<int> lines;
   for (const auto& problem : list.problems) lines.push_back(problem.line);
   EXPECT_EQ(lines, (std::vector<int>{3, 4, 6}));

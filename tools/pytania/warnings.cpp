@@ -174,13 +174,15 @@ std::string Describe(const Warning& warning) {
 
 std::vector<Warning> FindWarnings(const std::vector<NamedRecords>& files) {
   std::vector<Located> all;
-  std::vector<std::filesystem::path> stems;
-  for (const NamedRecords& file : files) {
-    const auto stem = std::filesystem::path(file.file).stem();
-    if (std::find(stems.begin(), stems.end(), stem) != stems.end()) continue;
-    stems.push_back(stem);
-    for (const Record& record : file.records)
-      all.push_back({&file.file, &record, RightAnswer(record), QuestionNames(record)});
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::filesystem::path path(files[i].file);
+    const bool twinBefore = std::any_of(files.begin(), files.begin() + i, [&](const NamedRecords& earlier) {
+      const std::filesystem::path other(earlier.file);
+      return other.stem() == path.stem() && other.extension() != path.extension();
+    });
+    if (twinBefore) continue;
+    for (const Record& record : files[i].records)
+      all.push_back({&files[i].file, &record, RightAnswer(record), QuestionNames(record)});
   }
   std::vector<Warning> warnings;
   for (const NamedRecords& file : files) {
@@ -206,9 +208,10 @@ AcceptedWords ParseAccepted(std::string_view utf8) {
   for (std::size_t start = 0; start < utf8.size();) {
     std::size_t end = utf8.find('\n', start);
     if (end == std::string_view::npos) end = utf8.size();
-    const std::string_view line = utf8.substr(start, end - start);
+    std::string_view line = utf8.substr(start, end - start);
     start = end + 1;
     ++number;
+    if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.empty() || line.starts_with('#')) continue;
     const std::size_t dash = line.find(" - ");
     const auto word = amigapl::FromUtf8(line.substr(0, dash));

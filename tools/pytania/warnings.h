@@ -30,8 +30,8 @@ std::string Describe(const Warning& warning);
 //   files, when the answer is its record's right one (that question gives
 //   it away) or holds the other record's right answer (it answers that
 //   question).
-// A source and its own pack hold the same questions; their words are
-// looked at in the first of the two only.
+// A source and its own pack (the same name, another ending) hold the same
+// questions; their words are looked at in the first of the two only.
 std::vector<Warning> FindWarnings(const std::vector<NamedRecords>& files);
 
 // A list of accepted warnings: one word a line, " - " and why it gives
