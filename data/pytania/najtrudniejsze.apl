@@ -126,7 +126,7 @@ Marian Rejewski
 1
 Który wódz poniósî w 451 roku klëskë
 na Polach Katalaunijskich?
-Alaryk
+Arminiusz
 Attyla
 Genzeryk
 Odoaker
