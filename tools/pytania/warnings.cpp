@@ -205,13 +205,8 @@ std::vector<Warning> FindWarnings(const std::vector<NamedRecords>& files) {
 AcceptedWords ParseAccepted(std::string_view utf8) {
   AcceptedWords accepted;
   int number = 0;
-  for (std::size_t start = 0; start < utf8.size();) {
-    std::size_t end = utf8.find('\n', start);
-    if (end == std::string_view::npos) end = utf8.size();
-    std::string_view line = utf8.substr(start, end - start);
-    start = end + 1;
+  for (const std::string_view line : TextLines(utf8)) {
     ++number;
-    if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.empty() || line.starts_with('#')) continue;
     const std::size_t dash = line.find(" - ");
     const auto word = amigapl::FromUtf8(line.substr(0, dash));
