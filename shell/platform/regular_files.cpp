@@ -61,7 +61,7 @@ int CreateFreshFile(const std::filesystem::path& path) {
 bool ReadyToReplace(const std::filesystem::path& replacement, const std::filesystem::path& path) {
   struct stat status {};
   if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return true;
-  if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return false;
+  if (access(path.c_str(), W_OK) != 0) return false;
   const int descriptor = OpenRegularFile(replacement, O_RDONLY | O_NOFOLLOW);
   if (descriptor < 0) return false;
   const bool kept = fchmod(descriptor, status.st_mode & 0777) == 0;
