@@ -5,10 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include "quiz/lifelines.h"
 #include "records/high_scores.h"
@@ -87,14 +86,13 @@ std::string Game(const std::string& name, int level) {
   return script + WrongClick(level) + "click 320 240\n";
 }
 
-std::string TableFile(const std::vector<std::pair<std::string, LONG>>& rows) {
-  HighScoreTableData table = InitialHighScoreTable();
-  for (std::size_t row = 0; row < rows.size(); ++row) {
-    std::memset(table.names[row], 0, kHighScoreNameSize);
-    std::memcpy(table.names[row], rows[row].first.data(), rows[row].first.size());
-    table.scores[row] = rows[row].second;
+// The file of a table whose first rows are these lines, the rest as they
+// start out.
+std::string TableFile(std::string rows) {
+  for (auto lines = std::count(rows.begin(), rows.end(), '\n'); lines < 2 * kHighScoreRows; lines += 2) {
+    rows += std::string(kHighScoreNameSize - 1, ' ') + "\n0\n";
   }
-  return HighScoreText(table);
+  return rows;
 }
 
 }  // namespace
@@ -107,15 +105,15 @@ TEST(TwoPlayers, BothReadBeforeEitherWritesAndEveryResultIsKept) {
   };
   // The equal scores show the order: each result goes below those already in.
   const Case cases[] = {
-      {"the first to start saves first", true, TableFile({{"ALA", 7}, {"BC", 4}, {"OLA", 3}, {"AA", 3}, {"BB", 3}})},
-      {"the first to start saves last", false, TableFile({{"ALA", 7}, {"BC", 4}, {"OLA", 3}, {"BB", 3}, {"AA", 3}})},
+      {"the first to start saves first", true, TableFile("ALA\n7\nBC\n4\nOLA\n3\nAA\n3\nBB\n3\n")},
+      {"the first to start saves last", false, TableFile("ALA\n7\nBC\n4\nOLA\n3\nBB\n3\nAA\n3\n")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TestDrawer drawer;
     FillDrawer(drawer);
     drawer.With("grafika");  // the menu needs its pictures
-    drawer.Write("higscore.dat", TableFile({{"ALA", 7}, {"OLA", 3}}));
+    drawer.Write("higscore.dat", TableFile("ALA\n7\nOLA\n3\n"));
     Copy copies[2] = {Start(drawer, Game("AA", 3) + "close\n"),
                       Start(drawer, Game("BB", 3) + Game("BC", 4) + "close\n")};
     char byte = 0;
