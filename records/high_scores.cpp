@@ -49,10 +49,12 @@ void SaveHighScores() {
   HighScoreTableData table = HighScoreTable;
   std::string stored;
   // A file that can't be read through tells nothing of who saved.
-  if (LoadedText && ReadHighScoreFile(stored) != StoredFile::Unreadable &&
-      HighScoreText(TableOf(stored)) != *LoadedText) {
-    table = TableOf(stored);
-    for (const NewResult& result : NewResults) EnterHighScore(table, result.name, result.score);
+  if (LoadedText && ReadHighScoreFile(stored) != StoredFile::Unreadable) {
+    const HighScoreTableData now = TableOf(stored);
+    if (HighScoreText(now) != *LoadedText) {
+      table = now;
+      for (const NewResult& result : NewResults) EnterHighScore(table, result.name, result.score);
+    }
   }
   const std::string text = HighScoreText(table);
   if (!WriteHighScoreFile(text)) return;
