@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ class HeadlessHost final : public Host {
     bool echoOutput = false;                    // also show the output on stdout as UTF-8
     std::filesystem::path shared;               // an installed game's shared data; empty: a drawer
     bool keepPresents = false;                  // keep each present's rectangles, not just the counts
+    bool keepDescriptions = false;              // keep every description given, not just the last
   };
 
   // What the presents so far covered, as the SDL host would make them when
@@ -61,6 +63,10 @@ class HeadlessHost final : public Host {
   // With keepPresents, each present: the rectangles of the frame that
   // drawing changed since the one before.
   const std::vector<std::vector<DamageRect>>& Presents() const { return presents_; }
+  // The screen's description as last given, or null before the first.
+  const ScreenDescription* Described() const { return described_ ? &*described_ : nullptr; }
+  // With keepDescriptions, every description given, in order.
+  const std::vector<ScreenDescription>& Descriptions() const { return descriptions_; }
 
   bool OpenDisplay() override;
   void CloseDisplay() override;
@@ -72,6 +78,7 @@ class HeadlessHost final : public Host {
   const ProgdirFolders& Progdir() const override { return progdir_; }
   bool HasLibrary(std::string_view name) const override;
   void Trace(std::string_view event) override { traced_.emplace_back(event); }
+  void Describe(const ScreenDescription& description) override;
 
  private:
   // Carries out script lines up to and including the next one that makes
@@ -90,6 +97,8 @@ class HeadlessHost final : public Host {
   std::map<std::string, BitMap, std::less<>> snaps_;
   PresentCounts presented_;
   std::vector<std::vector<DamageRect>> presents_;
+  std::optional<ScreenDescription> described_;
+  std::vector<ScreenDescription> descriptions_;
   std::int64_t elapsedTicks_ = 0;
 };
 
