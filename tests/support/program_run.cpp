@@ -54,8 +54,9 @@ ProgramRun Run(const TestDrawer& drawer, std::string_view script, std::int64_t c
     ADD_FAILURE() << "bad script: " << *error;
     return {};
   }
-  host::HeadlessHost headless({.drawer = drawer.Path(), .clockSeconds = clockSeconds, .keepPresents = true},
-                              std::move(std::get<host::Script>(parsed)));
+  host::HeadlessHost headless(
+      {.drawer = drawer.Path(), .clockSeconds = clockSeconds, .keepPresents = true, .keepDescriptions = true},
+      std::move(std::get<host::Script>(parsed)));
   if (prepare) prepare(headless);
   host::Use(&headless);
   ProgramRun run;
@@ -70,6 +71,7 @@ ProgramRun Run(const TestDrawer& drawer, std::string_view script, std::int64_t c
   run.elapsedTicks = headless.ElapsedTicks();
   run.presents = headless.Presents();
   run.presented = headless.Presented();
+  run.descriptions = headless.Descriptions();
   host::Use(nullptr);
   return run;
 }

@@ -52,6 +52,7 @@ Action Focus::ClickOn(int control) {
 
 Action Focus::Press(const KeyMessage& key) {
   const bool tab = Typed(key, kTab);
+  if (screen_.controls.empty()) return {};
   if (focused_ >= 0 && screen_.controls[focused_].kind == ControlKind::NameField && !tab) return {};
   if ((tab && !Shifted(key)) || Is(key, Key::Down) || Is(key, Key::Right)) {
     focused_ = Next(focused_, 1);

@@ -10,7 +10,8 @@
 // Shift+Tab, Up and Left to the one before; Return and Space act on the
 // focused one; a control's shortcut keys act on it wherever the focus is.
 // While the name field has the focus every key but Tab is the game's, as
-// typed. Any other key goes to the game unchanged.
+// typed. Any other key goes to the game unchanged, and so does every key on
+// a screen with nothing to click.
 #pragma once
 
 #include <optional>
