@@ -3,16 +3,17 @@
 # test: the suite (with the X server test and the installed package's test),
 # the browser build in headless Chromium, the suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer (the end-to-end tests run
-# once, in the plain build), and a few seconds of each fuzz target.
+# once, in the plain build), and a few seconds of each fuzz target. The
+# builds and the test runs are CMakePresets.json's.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
 tools/check-format.sh
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --preset default -j"$(nproc)"
 tests/web/browser_test.sh
 
-BUILD_DIR=build-asan BUILD_TYPE=RelWithDebInfo CMAKE_OPTIONS=-DDRABINA_SANITIZE=ON tools/setup.sh
-ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E EndToEnd
+tools/setup.sh asan
+ctest --preset asan -j"$(nproc)"
 
 tests/fuzz/run.sh 5
 

@@ -1,13 +1,8 @@
-# Installing the game as Debian's games are laid out, under any prefix P:
-# P/games/drabina, drabina-replay and drabina-pytania (a package of section
-# games keeps its programs out of P/bin), the drawer's data in
-# P/share/games/drabina/, and the desktop entry, icons, AppStream metadata,
-# manual pages and documents where the desktop and man look for them. The
-# programs find the data relative to themselves, so the tree can move.
-include(GNUInstallDirs)
-set(DRABINA_INSTALL_GAMESDIR "games" CACHE STRING "Folder of the game and its tools, below the prefix")
-set(DRABINA_INSTALL_GAMEDATADIR "${CMAKE_INSTALL_DATADIR}/games/drabina" CACHE STRING
-  "Folder of the game's shared data, below the prefix")
+# Installing the game as Debian's games are laid out, under any prefix P
+# (the folders: Layout.cmake): the programs, the drawer's data, and the
+# desktop entry, icons, AppStream metadata, manual pages and documents where
+# the desktop and man look for them.
+
 # The project's web address: AppStream wants its screenshots as web
 # addresses, and names the game by this address turned around.
 set(DRABINA_HOMEPAGE "https://drabina.example" CACHE STRING "The game's web address")
@@ -23,11 +18,6 @@ if(NOT changelog_head MATCHES "^drabina \\(${DRABINA_VERSION}\\)")
   message(FATAL_ERROR "packaging/changelog does not begin with version ${DRABINA_VERSION}: ${changelog_head}")
 endif()
 set(DRABINA_RELEASE_DATE "2026-12-14")
-
-# How far the data is from the programs: progdir.cpp and the question-pack
-# tool go there from their own folder.
-file(RELATIVE_PATH data_from_program "/p/${DRABINA_INSTALL_GAMESDIR}" "/p/${DRABINA_INSTALL_GAMEDATADIR}")
-target_compile_definitions(drabina_platform PUBLIC DRABINA_DATA_FROM_PROGRAM="${data_from_program}")
 
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 install(TARGETS drabina drabina-replay drabina-pytania RUNTIME DESTINATION ${DRABINA_INSTALL_GAMESDIR})

@@ -1,10 +1,10 @@
 W którym roku odbyî sië chrzest Polski?
 
+966
 1000
 1025
-966
 1066
-10
+1000
 W którym roku stoczono bitwë pod Grunwaldem?
 
 1364
@@ -31,7 +31,7 @@ Rzeczypospolitej Obojga Narodów?
 August III Sas
 Jan III Sobieski
 Zygmunt III Waza
-Stanisîaw A. Poniatowski
+Stanisîaw August
 1
 Który król dowodziî odsieczâ wiedeïskâ w 1683 roku?
 
@@ -68,8 +68,8 @@ Tadeusz Koôciuszko
 Jan Henryk Dâbrowski
 Józef Piîsudski
 100
-Ile lat trwaîy zabory Polski aû do odzyskania
-niepodlegîoôci w 1918 roku?
+Ile lat minëîo od trzeciego rozbioru Polski
+do odzyskania niepodlegîoôci w 1918 roku?
 80 lat
 100 lat
 123 lata
@@ -131,13 +131,13 @@ Wikingowie
 Wandalowie
 Celtowie
 100
-Kto byî cesarzem Francuzów na poczâtku XIX wieku?
+W którym roku upadî mur berliïski?
 
-Ludwik XIV
-Karol Wielki
-Ludwik XVI
-Napoleon Bonaparte
-1
+1981
+1985
+1989
+1991
+10
 W którym roku wybuchîa II wojna ôwiatowa?
 
 1939
@@ -169,7 +169,7 @@ Rysy
 Nad jakim morzem leûy Polska?
 
 Nad Morzem Póînocnym
-Nad Baîtykiem
+Nad Morzem Baîtyckim
 Nad Morzem Czarnym
 Nad Morzem Ôródziemnym
 100
@@ -180,12 +180,12 @@ Ile województw ma Polska?
 16
 18
 10
-Które z tych miast leûy nad Wisîâ?
+Które z tych miast leûy nad Odrâ?
 
-Wrocîaw
-Poznaï
 Toruï
-Szczecin
+Îódú
+Wrocîaw
+Kraków
 10
 Jaki ocean oddziela Europë od Ameryki Póînocnej?
 
@@ -217,11 +217,11 @@ W Krakowie
 1
 Które miasto nazywane jest Wiecznym Miastem?
 
-Rzym
+Jerozolima
 Ateny
 Paryû
-Jerozolima
-1000
+Rzym
+1
 Jak nazywa sië najwiëksza pustynia Afryki?
 
 Kalahari
@@ -278,7 +278,7 @@ Mars
 Ziemia
 Merkury
 1
-Którâ planetë nazywa sië Czerwonâ Planetâ?
+Która planeta nazywana jest Czerwonâ Planetâ?
 
 Mars
 Jowisz
@@ -297,7 +297,7 @@ Jaki gaz pochîaniajâ roôliny podczas fotosyntezy?
 Tlen
 Dwutlenek wëgla
 Azot
-Wodór
+Tlenek wëgla
 100
 Ile zëbów ma dorosîy czîowiek, liczâc ósemki?
 
@@ -320,12 +320,12 @@ Albert Einstein
 Blaise Pascal
 Isaac Newton
 1
-Jak nazywa sië gwiazda, wokóî której krâûy Ziemia?
-
-Syriusz
-Gwiazda Polarna
-Sîoïce
-Proxima Centauri
+Która planeta jest najwiëksza
+w Ukîadzie Sîonecznym?
+Saturn
+Neptun
+Jowisz
+Uran
 10
 Kto jako pierwszy stanâî na powierzchni Ksiëûyca?
 
@@ -448,7 +448,7 @@ Humor
 1
 Dokoïcz przysîowie: "Nie chwal dnia przed ..."
 
-Poîudniem
+Wschodem sîoïca
 Ôwitem
 Zachodem sîoïca
 Kolacjâ
@@ -528,7 +528,7 @@ Jak nazywa sië chîopiec, bohater powieôci
 Staô Tarkowski
 Tomek Wilmowski
 Janko Muzykant
-Andrzej Kmicic
+Marcin Borowicz
 1000
 Kto napisaî "Akademië pana Kleksa"?
 
@@ -649,7 +649,7 @@ W Krakowie
 W Gdaïsku
 We Wrocîawiu
 100
-Z którego filmu Stanisîawa Barei pochodzi zdanie
+Który film Stanisîawa Barei rozsîawiî zdanie
 "Nie mamy païskiego pîaszcza i co pan nam zrobi?"
 Poszukiwany, poszukiwana
 Brunet wieczorowâ porâ
@@ -663,12 +663,12 @@ Z Londynu
 Z Manchesteru
 Z Birmingham
 1000
-Jak potocznie nazywa sië nagroda
-Amerykaïskiej Akademii Filmowej?
-Emmy
-Grammy
-Oscar
-Tony
+Który serial opowiada o lekarzach ze szpitala
+w Leônej Górze?
+Klan
+M jak miîoôê
+Na dobre i na zîe
+Plebania
 10
 Kto namalowaî obraz "Krzyk"?
 
@@ -712,15 +712,15 @@ Azor
 Pluto
 Szarik
 1
-W którym serialu wystëpuje kapitan Hans Kloss?
-
+Który serial opowiada o przygodach
+kapitana Hansa Klossa?
 Stawka wiëksza niû ûycie
 Kolumbowie
 Czterej pancerni i pies
 Polskie drogi
 1000
-Który piîkarz moûe na boisku îapaê piîkë rëkami?
-
+Który piîkarz moûe îapaê piîkë rëkami
+we wîasnym polu karnym?
 Obroïca
 Napastnik
 Bramkarz
@@ -866,8 +866,8 @@ Tuïczyk
 Delfin
 Oômiornica
 10
-Która puszcza na granicy z Biaîorusiâ
-sîynie z ûubrów?
+Która puszcza sîynie z ûubrów?
+
 Puszcza Biaîowieska
 Puszcza Kampinoska
 Puszcza Notecka
@@ -1020,8 +1020,8 @@ We Wîoszech
 W Hiszpanii
 We Francji
 10
-Jak nazywa sië szczyt w Tatrach z duûym
-ûelaznym krzyûem, widoczny z Zakopanego?
+Jak nazywa sië szczyt z duûym ûelaznym krzyûem,
+widoczny z Zakopanego?
 Giewont
 Kasprowy Wierch
 Rysy
@@ -1195,8 +1195,8 @@ Z popioîu wulkanicznego
 Z muszli miëczaków
 Ze skamieniaîej ûywicy
 1
-Ile lat trzeba skoïczyê, aby w Polsce
-staê sië peînoletnim?
+Ile lat trzeba skoïczyê, by móc gîosowaê
+w wyborach do Sejmu?
 16 lat
 18 lat
 20 lat
@@ -1223,8 +1223,8 @@ Eltona Johna
 Davida Bowiego
 Michaela Jacksona
 1
-Jaki szwedzki zespóî wygraî w 1974 roku
-Eurowizjë piosenkâ "Waterloo"?
+Jaki szwedzki zespóî wygraî Eurowizjë
+w 1974 roku?
 ABBA
 Roxette
 Europe

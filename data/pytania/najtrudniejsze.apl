@@ -2,8 +2,8 @@ W którym roku zawarto unië polsko-litewskâ w Krewie?
 
 1385
 1386
-1410
-1569
+1401
+1413
 1000
 Który wîadca wydaî w 1374 roku przywilej koszycki?
 
@@ -68,19 +68,19 @@ Rozejm w Altmarku
 Rozejm w Andruszowie
 Pokój w Oliwie
 1
-W której bitwie w 1794 roku Tadeusz Koôciuszko
-dostaî sië do niewoli rosyjskiej?
+W której bitwie w 1794 roku wódz naczelny
+powstania dostaî sië do niewoli rosyjskiej?
 Pod Maciejowicami
 Pod Racîawicami
 Pod Szczekocinami
 Pod Dubienkâ
 1000
-Który z rozbiorów Polski dokonaî sië
-bez udziaîu Austrii?
-Drugi (1793)
-Pierwszy (1772)
-Trzeci (1795)
-Ûaden z nich
+Którego rozbioru Polski dokonaîy
+tylko dwa païstwa?
+Drugiego (1793)
+Pierwszego (1772)
+Trzeciego (1795)
+Ûadnego z nich
 1000
 W którym mieôcie zmarî w 1798 roku
 Stanisîaw August Poniatowski?
@@ -96,13 +96,13 @@ Pokoju w Campo Formio
 Pokoju w Paryûu
 Pokoju w Tylûy
 1
-Kto od jesieni 1863 roku staî na czele
-powstania styczniowego aû do swojego aresztowania?
-Romuald Traugutt
-Marian Langiewicz
-Ludwik Mierosîawski
-Józef Hauke-Bosak
-1000
+W którym roku wojska Rzeczypospolitej rozbiîy
+Rosjan i Szwedów pod Kîuszynem?
+1600
+1610
+1621
+1634
+100
 W jakiej miejscowoôci gen. Józef Haller dokonaî
 w 1920 roku zaôlubin Polski z morzem?
 W Gdyni
@@ -126,7 +126,7 @@ Marian Rejewski
 1
 Który wódz poniósî w 451 roku klëskë
 na Polach Katalaunijskich?
-Alaryk
+Arminiusz
 Attyla
 Genzeryk
 Odoaker
@@ -138,20 +138,20 @@ Marek Brutus
 Marek Krassus
 Marek Antoniusz
 1
-Który król Sparty dowodziî obronâ wâwozu
-Termopile w 480 roku p.n.e.?
-Likurg
-Leonidas
-Pauzaniasz
-Menelaos
-100
-Kto byî nauczycielem mîodego Aleksandra
-Macedoïskiego?
-Arystoteles
-Platon
-Sokrates
-Diogenes
+Który król perski najechaî Helladë
+w 480 roku p.n.e.?
+Kserkses I
+Dariusz I
+Cyrus Wielki
+Artakserkses I
 1000
+Kto jest autorem "Rozmyôlaï",
+dzieîa filozofii stoickiej?
+Seneka
+Epiktet
+Marek Aureliusz
+Cyceron
+10
 Który portugalski ûeglarz jako pierwszy
 opîynâî w 1488 roku Przylâdek Dobrej Nadziei?
 Bartolomeu Dias
@@ -159,7 +159,7 @@ Vasco da Gama
 Ferdynand Magellan
 Pedro Cabral
 1000
-Który król Francji wydaî w 1598 roku
+Który król wydaî w 1598 roku
 edykt nantejski?
 Henryk IV
 Ludwik XIV
@@ -167,7 +167,7 @@ Franciszek I
 Ludwik XIII
 1000
 W którym roku wydano w Anglii
-Wielkâ Kartë Swobód (Magna Charta)?
+Wielkâ Kartë Swobód?
 1066
 1166
 1215
@@ -182,25 +182,25 @@ Victoria
 10
 Z kim zmierzyîa sië flota Ligi Ôwiëtej
 w bitwie pod Lepanto w 1571 roku?
-Z Angliâ
-Z Imperium Osmaïskim
-Z Francjâ
-Ze Szwecjâ
-100
+Z Anglikami
+Z Francuzami
+Ze Szwedami
+Z Turkami
+1
 Która ze spisanych konstytucji païstwowych
 jest starsza od Konstytucji 3 maja?
-Konstytucja Francji
-Konstytucja USA
-Konstytucja Hiszpanii
-Konstytucja Belgii
+Konstytucja francuska
+Konstytucja amerykaïska
+Konstytucja hiszpaïska
+Konstytucja belgijska
 100
-W którym roku upadîo cesarstwo zachodniorzymskie
-po detronizacji Romulusa Augustulusa?
-395
+W którym roku Wizygoci Alaryka
+zîupili Rzym?
+378
 410
+455
 476
-527
-10
+100
 Kto dowodziî armiâ tureckâ pod Wiedniem w 1683 roku?
 
 Sulejman Wspaniaîy
@@ -229,12 +229,12 @@ Drawsko
 Haïcza
 Wigry
 10
-Która z tych stolic NIE leûy nad Dunajem?
+Nad jakâ rzekâ leûy Lizbona?
 
-Praga
-Bratysîawa
-Belgrad
-Budapeszt
+Nad Tagiem
+Nad Duero
+Nad Gwadalkiwirem
+Nad Ebro
 1000
 Jak nazywa sië cieônina oddzielajâca Tasmanië
 od kontynentu australijskiego?
@@ -266,10 +266,10 @@ Babia Góra
 1
 W której miejscowoôci leûy najdalej na póînoc
 wysuniëty punkt lâdowej Polski?
-Hel
-Îeba
-Jastrzëbia Góra
-Dëbki
+Na Helu
+W Îebie
+W Jastrzëbiej Górze
+W Dëbkach
 10
 Jak nazywa sië jedyne morze ôwiata,
 które nie ma lâdowych brzegów?
@@ -301,19 +301,19 @@ Nad Narwiâ
 10
 Przez które z tych païstw przebiega równik?
 
-Kenia
-Etiopia
-Tanzania
-Nigeria
+Przez Kenië
+Przez Etiopië
+Przez Tanzanië
+Przez Nigerië
 1000
 W którym païstwie leûy kompleks ôwiâtynny
-Angkor Wat?
+Angkor?
 W Tajlandii
 W Laosie
 W Wietnamie
 W Kambodûy
 1
-Które z tych païstw nie ma dostëpu do morza?
+Które z tych païstw NIE ma dostëpu do morza?
 
 Urugwaj
 Paragwaj
@@ -516,8 +516,8 @@ jako pierwszy Polak poleciaî w kosmos?
 1980
 1981
 100
-Ile w przybliûeniu dni ziemskich trwa rok na Marsie?
-
+Ile w przybliûeniu dni ziemskich trwa
+rok marsjaïski?
 225
 365
 687
@@ -558,12 +558,12 @@ Apostrofa
 Inwersja
 Anafora
 1
-Jak brzmi poprawna forma dopeîniacza liczby mnogiej
-rzeczownika "pieniâdz"?
-Pieniëdzy
-Pieniâdzów
-Pieniëdzów
-Pieniâdzy
+Jak brzmi miejscownik liczby pojedynczej
+rzeczownika "cudzysîów"?
+W cudzysîowie
+W cudzysîowiu
+W cudzysîówie
+W cudzysîowu
 1000
 Z ilu liter skîada sië polski alfabet
 (bez liter q, v i x)?
@@ -581,7 +581,7 @@ Nadzwyczajny
 10
 Co oznacza wyraz "apologia"?
 
-Pochwaîë, obronë
+Pochwaîë
 Przeprosiny
 Przepowiednië
 Ostrâ krytykë
@@ -600,19 +600,19 @@ Miîoônikiem zbytku i wygód
 Zawziëtym pieniaczem
 Chorobliwym skâpcem
 100
-Który z tych wyrazów jest rzeczownikiem zbiorowym?
+Kim jest kunktator?
 
-Ptak
-Ptaszek
-Ptasi
-Ptactwo
+Kimô skorym do kîótni
+Kimô cheîpliwym i pysznym
+Kimô ôlepo naôladujâcym
+Kimô zwlekajâcym z decyzjâ
 1
-Jak nazywa sië wypowiedzenie bez osobowej formy
-czasownika, np. "Poûar!"?
-Zdanie bezpodmiotowe
-Zdanie zîoûone
-Wykrzyknik
-Równowaûnik zdania
+Jak nazywa sië zestawienie wyrazów o przeciwnych
+znaczeniach, np. "gorâcy lód"?
+Hiperbola
+Eufemizm
+Litota
+Oksymoron
 1
 Jak brzmi dopeîniacz liczby mnogiej
 rzeczownika "akwarium"?
@@ -642,13 +642,13 @@ Rozîâczne
 Przeciwstawne
 Wynikowe
 10
-Który z tych wyrazów jest liczebnikiem zbiorowym?
-
-Dwa
-Dwoje
-Drugi
-Podwójny
-100
+Jak nazywa sië powtórzenie tych samych gîosek
+na poczâtku sâsiednich wyrazów?
+Aliteracja
+Asonans
+Paronomazja
+Onomatopeja
+1000
 Co oznacza skrót "nb."?
 
 Nawiasem mówiâc
@@ -656,17 +656,17 @@ Na bieûâco
 Nie bardzo
 Niniejszym
 1000
-Kto jest autorem dramatu "Nie-Boska komedia"?
+Kto jest autorem tomu wierszy "Pan Cogito"?
 
-Juliusz Sîowacki
-Adam Mickiewicz
-Cyprian Kamil Norwid
-Zygmunt Krasiïski
+Tadeusz Róûewicz
+Czesîaw Miîosz
+Stanisîaw Baraïczak
+Zbigniew Herbert
 1
 W którym roku Wîadysîaw Reymont otrzymaî
 literackâ Nagrodë Nobla?
-1905
-1911
+1912
+1920
 1924
 1929
 10
@@ -684,12 +684,12 @@ Koniecpolski
 Korzeniowski
 Konopnicki
 10
-Jak nazywa sië gîówny bohater "Zbrodni i kary"
-Fiodora Dostojewskiego?
-Eugeniusz Oniegin
-Rodion Raskolnikow
-Ilja Obîomow
-Grigorij Pieczorin
+Jaki gatunek walenia ûyje na staîe w Baîtyku?
+
+Delfin butlonosy
+Morôwin
+Orka
+Narwal
 100
 Kto prowadzi Dantego przez piekîo i czyôciec
 w "Boskiej komedii"?
@@ -705,8 +705,8 @@ Pegaz
 Rosynant
 Incitatus
 10
-Wesele którego poety, wyprawione w Bronowicach,
-zainspirowaîo Wyspiaïskiego do napisania "Wesela"?
+Wesele którego poety, wyprawione w 1900 roku
+w Bronowicach, staîo sië kanwâ dramatu "Wesele"?
 Lucjana Rydla
 Jana Kasprowicza
 Tadeusza Boya-Ûeleïskiego
@@ -740,12 +740,12 @@ Ahab
 Hak
 Flint
 100
-Po ômierci której córki Jan Kochanowski
-napisaî "Treny"?
-Barbary
-Katarzyny
-Zofii
-Urszuli
+Jak nazywa sië gîówna bohaterka "Nocy i dni"?
+
+Justyna Orzelska
+Izabela Îëcka
+Emilia Korczyïska
+Barbara Niechcicowa
 1
 Kto napisaî powieôê "Granica" (1935)?
 
@@ -761,12 +761,12 @@ Trurl
 Klapaucjusz
 Kelvin
 1000
-Jak nazywa sië gîówny bohater "Przedwioônia"
-Stefana Ûeromskiego?
-Tomasz Judym
-Cezary Baryka
-Stanisîaw Wokulski
-Zenon Ziembiewicz
+Który gatunek ma najwyûsze
+ûyjâce drzewo ôwiata?
+Eukaliptus królewski
+Sekwoja wieczniezielona
+Baobab afrykaïski
+Daglezja zielona
 100
 Kto napisaî "Pamiëtnik z powstania warszawskiego"?
 
@@ -782,19 +782,19 @@ Aleksander Wat
 Józef Czapski
 Tadeusz Borowski
 1000
-Kto w "Zemôcie" Aleksandra Fredry jest Rejentem?
+W którym województwie leûy osada w Biskupinie?
 
-Raptusiewicz
-Milczek
-Papkin
-Dyndalski
+W wielkopolskim
+W kujawsko-pomorskim
+W pomorskim
+W îódzkim
 100
-Jak ma na imië siostra Balladyny,
-którâ bohaterka zabija w malinowym chruôniaku?
-Graûyna
-Alina
-Goplana
-Aldona
+Jak nazywa sië najwyûszy wodospad ôwiata?
+
+Niagara
+Salto Angel
+Wodospad Wiktorii
+Iguazu
 100
 Kto skomponowaî operë "Straszny dwór"?
 
@@ -922,8 +922,8 @@ Jerzy Kawalerowicz
 Kazimierz Kutz
 Andrzej Wajda
 1
-Kto skomponowaî muzykë do "Pana Tadeusza"
-Andrzeja Wajdy, w tym sîynnego poloneza?
+Kto skomponowaî muzykë do filmu "Pan Tadeusz"
+(1999), w tym sîynnego poloneza?
 Wojciech Kilar
 Krzysztof Penderecki
 Zbigniew Preisner
@@ -1000,19 +1000,19 @@ W skokach do wody
 W skokach narciarskich
 1000
 Kto zdobyî pierwszy zîoty medal olimpijski
-dla Polski (Amsterdam 1928)?
+dla Polski (1928)?
 Janusz Kusociïski
 Stanisîawa Walasiewicz
 Irena Szewiïska
 Halina Konopacka
 1
-Ile zîotych medali olimpijskich zdobyî
-chodziarz Robert Korzeniowski?
+Ile zîotych medali olimpijskich zdobyîa
+Irena Szewiïska?
 2
 3
 4
 5
-10
+100
 Jak po polsku nazywa sië w tenisie stan gema 40:40?
 
 Równowaga
@@ -1204,13 +1204,13 @@ Ile sztuk liczy gros?
 1
 Z czego przede wszystkim przyrzâdza sië kutië?
 
-Z pszenicy, maku i miodu
+Z pszenicy i maku
 Z kaszy jaglanej i jabîek
 Z ryûu i rodzynek
 Z fasoli i grzybów
 1000
-Z jakiego mleka wyrabia sië tradycyjny oscypek?
-
+Z jakiego mleka przede wszystkim
+wyrabia sië oscypek?
 Z owczego
 Z krowiego
 Z koziego
@@ -1251,12 +1251,12 @@ Sîowenia
 Estonia
 Litwa
 100
-W którym roku papieû Jan Paweî II
-zostaî ogîoszony ôwiëtym?
-2005
-2011
-2014
-2016
+Który papieû zwoîaî Sobór Watykaïski II?
+
+Pius XII
+Paweî VI
+Jan XXIII
+Jan Paweî I
 10
 Które païstwo ogîosiîo niepodlegîoôê
 w 2008 roku?
@@ -1265,20 +1265,20 @@ Kosowo
 Sudan Poîudniowy
 Timor Wschodni
 100
-Który polski skoczek wygraî wszystkie cztery
-konkursy Turnieju Czterech Skoczni 2017/18?
-Adam Maîysz
-Dawid Kubacki
-Piotr Ûyîa
-Kamil Stoch
-1
-Która polska pisarka otrzymaîa
-literackâ Nagrodë Nobla za rok 2018?
-Wisîawa Szymborska
-Olga Tokarczuk
-Dorota Masîowska
-Hanna Krall
+W którym roku polscy siatkarze po raz pierwszy
+zdobyli mistrzostwo ôwiata?
+1966
+1974
+1976
+2014
 100
+Która ksiâûka Olgi Tokarczuk zdobyîa w 2018 roku
+Miëdzynarodowâ Nagrodë Bookera?
+Ksiëgi Jakubowe
+Prawiek i inne czasy
+Bieguni
+Dom dzienny, dom nocny
+10
 Kto w 1843 roku opisaî algorytm dla maszyny
 analitycznej Charlesa Babbage'a?
 Ada Lovelace
@@ -1319,14 +1319,14 @@ gorszy wypiera z obiegu pieniâdz lepszy?
 Prawo Saya
 Prawo Engla
 Prawo popytu
-Prawo Kopernika-Greshama
+Prawo Greshama
 1
-W którym roku upadî bank Lehman Brothers,
-co pogîëbiîo ôwiatowy kryzys finansowy?
-2001
-2006
-2008
-2011
+Czyim nazwiskiem nazywa sië wspóîczynnik
+nierównoôci rozkîadu dochodów?
+Pearsona
+Laffera
+Giniego
+Keynesa
 10
 Jak nazywa sië rynek, na którym jest
 tylko jeden nabywca?

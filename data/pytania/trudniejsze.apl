@@ -5,22 +5,22 @@ Hermann von Salza
 Winrich von Kniprode
 Ulrich von Jungingen
 1
-Kto dowodziî obronâ Westerplatte we wrzeôniu 1939?
-
+Kto byî komendantem Westerplatte
+we wrzeôniu 1939 roku?
 Stanisîaw Sosabowski
 Wîadysîaw Anders
 Henryk Sucharski
 Stefan Rowecki
 10
 Który król Polski zginâî w 1444 roku
-w bitwie pod Warnâ?
+w bitwie z armiâ tureckâ?
 Wîadysîaw Warneïczyk
 Wîadysîaw Jagieîîo
 Kazimierz Jagielloïczyk
 Jan Olbracht
 1000
-Który król zaîoûyî w 1364 roku Akademië Krakowskâ?
-
+Który król zaîoûyî w 1364 roku pierwszy
+uniwersytet na ziemiach polskich?
 Wîadysîaw Jagieîîo
 Bolesîaw Chrobry
 Wîadysîaw Îokietek
@@ -49,8 +49,8 @@ Kaligula
 100
 W którym roku zawarto unië lubelskâ?
 
-1385
-1410
+1454
+1505
 1569
 1596
 10
@@ -106,7 +106,7 @@ W którym roku rozpoczëîa sië wojna trzydziestoletnia?
 Który cesarz rzymski wydaî w 313 roku
 edykt mediolaïski?
 Konstantyn Wielki
-Neron
+Septymiusz Sewer
 Trajan
 Dioklecjan
 1000
@@ -201,12 +201,12 @@ W ôlâskim
 W podkarpackim
 W ôwiëtokrzyskim
 1000
-Jaki póîwysep zajmujâ Hiszpania i Portugalia?
+Na jakim póîwyspie leûy Portugalia?
 
-Apeniïski
-Iberyjski
-Baîkaïski
-Skandynawski
+Na Apeniïskim
+Na Iberyjskim
+Na Baîkaïskim
+Na Skandynawskim
 100
 Który stan USA ma najwiëkszâ powierzchnië?
 
@@ -222,19 +222,19 @@ Algieria
 Libia
 Egipt
 100
-W którym województwie leûy osada w Biskupinie?
+Kto w komedii "Zemsta" jest Rejentem?
 
-W wielkopolskim
-W kujawsko-pomorskim
-W pomorskim
-W îódzkim
+Raptusiewicz
+Milczek
+Papkin
+Dyndalski
 100
-Jak nazywa sië najwyûszy wodospad ôwiata?
-
-Niagara
-Salto Angel
-Wodospad Wiktorii
-Iguazu
+Jak ma na imië siostra Balladyny,
+którâ bohaterka zabija w malinowym chruôniaku?
+Graûyna
+Alina
+Goplana
+Aldona
 100
 Jaka jest najwiëksza wyspa ôwiata?
 
@@ -286,11 +286,11 @@ Montreal
 Vancouver
 1000
 Jakie miasto jest stolicâ województwa
-warmiïsko-mazurskiego?
-Olsztyn
-Elblâg
-Eîk
-Suwaîki
+podkarpackiego?
+Rzeszów
+Przemyôl
+Krosno
+Sanok
 1000
 Przez jakâ stolicë przepîywa Weîtawa?
 
@@ -299,7 +299,7 @@ Przez Bratysîawë
 Przez Pragë
 Przez Budapeszt
 10
-Jakie morze oblewa Grecjë od zachodu?
+Jakie morze oblewa Peloponez od zachodu?
 
 Egejskie
 Adriatyckie
@@ -313,8 +313,8 @@ Jezioro Malawi
 Jezioro Czad
 Jezioro Wiktorii
 1
-Jakie pH ma roztwór obojëtny?
-
+Jakie pH ma roztwór obojëtny
+w temperaturze 25 stopni Celsjusza?
 1
 7
 10
@@ -488,7 +488,7 @@ Rëków
 Râków
 Râk
 1
-Jak nazywa sië zmienna czëôê wyrazu na jego koïcu,
+Jak nazywa sië zmienna czëôê wyrazu,
 np. -ami w "kotami"?
 Rdzeï
 Przedrostek
@@ -712,8 +712,8 @@ W Szkocji
 W Norwegii
 W Anglii
 1000
-Jaki tytuî nosi pierwsza czëôê "Trylogii"
-Henryka Sienkiewicza?
+Jaki tytuî nosi pierwsza czëôê "Trylogii"?
+
 Ogniem i mieczem
 Potop
 Pan Woîodyjowski
@@ -754,7 +754,7 @@ Henryk Sienkiewicz
 Bolesîaw Prus
 Stefan Ûeromski
 100
-Jak nazywa sië gîówny bohater "Lalki" Prusa?
+Jak nazywa sië gîówny bohater "Lalki"?
 
 Stanisîaw Wokulski
 Ignacy Rzecki
@@ -803,7 +803,7 @@ Orson Welles
 Alfred Hitchcock
 Billy Wilder
 10
-Kto jest autorem sîów "Mazurka Dâbrowskiego"?
+Kto napisaî sîowa polskiego hymnu narodowego?
 
 Jan Henryk Dâbrowski
 Tadeusz Koôciuszko
@@ -894,7 +894,7 @@ Steven Spielberg
 Francis Ford Coppola
 Brian De Palma
 10
-Który film Andrzeja Wajdy zdobyî Zîotâ Palmë
+Który film zdobyî w 1981 roku Zîotâ Palmë
 w Cannes?
 Czîowiek z ûelaza
 Czîowiek z marmuru
@@ -1062,12 +1062,12 @@ Dorsz
 Îosoô
 Flâdra
 10
-Jaki gatunek walenia ûyje na staîe w Baîtyku?
+Jak nazywa sië gîówny bohater "Zbrodni i kary"?
 
-Delfin butlonosy
-Morôwin
-Orka
-Narwal
+Eugeniusz Oniegin
+Rodion Raskolnikow
+Ilja Obîomow
+Grigorij Pieczorin
 100
 Jak nazywa sië nauka o ptakach?
 
@@ -1118,12 +1118,12 @@ Kret
 Borsuk
 Bóbr
 1
-Który gatunek ma najwyûsze
-ûyjâce drzewo ôwiata?
-Eukaliptus królewski
-Sekwoja wieczniezielona
-Baobab afrykaïski
-Daglezja zielona
+Jak nazywa sië gîówny bohater "Przedwioônia"?
+
+Tomasz Judym
+Cezary Baryka
+Andrzej Radek
+Zenon Ziembiewicz
 100
 Z czego wytwarza sië naturalny korek do butelek?
 
@@ -1247,7 +1247,7 @@ Z Meksyku
 Jaki gaz wytwarzany przez droûdûe
 spulchnia ciasto?
 Tlen
-Wodór
+Tlenek wëgla
 Azot
 Dwutlenek wëgla
 1

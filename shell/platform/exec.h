@@ -1,6 +1,7 @@
 // Exec: the basic types, tag lists, libraries, message ports and memory.
-// Declared by us from what the program calls; values not listed in the
-// platform notes are our own.
+// Declared by us from what the program calls. Where the program's design
+// fixes a value (SELECTDOWN is 0x68, a tick a fiftieth of a second) it is
+// that value; the others are our own.
 #pragma once
 
 #include <cstddef>

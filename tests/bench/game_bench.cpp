@@ -13,7 +13,8 @@
 
 #include "quiz/game_screen.h"
 #include "quiz/question_bank.h"
-#include "shell/platform/host/headless_host.h"
+#include "shell/platform/host/headless/headless_host.h"
+#include "shell/platform/progdir.h"
 #include "shell/platform/registry.h"
 #include "shell/screen_flow.h"
 #include "shell/startup.h"
@@ -36,7 +37,7 @@ struct Enough {};
 
 class TimingHost final : public host::Host {
  public:
-  explicit TimingHost(std::size_t wanted) : inner_({.drawer = kBenchDrawer, .snapDir = {}}), wanted_(wanted) {}
+  explicit TimingHost(std::size_t wanted) : inner_({}), wanted_(wanted) { progdir::Use({kBenchDrawer}); }
 
   std::vector<double> nextQuestion, nameEntry;  // seconds
 
@@ -49,7 +50,6 @@ class TimingHost final : public host::Host {
   struct DateStamp Now() override {
     return inner_.Now();
   }
-  const host::ProgdirFolders& Progdir() const override { return inner_.Progdir(); }
   bool HasLibrary(std::string_view name) const override { return inner_.HasLibrary(name); }
   void Trace(std::string_view) override {}
 

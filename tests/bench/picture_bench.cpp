@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "shell/pictures.h"
-#include "shell/platform/host/headless_host.h"
+#include "shell/platform/host/headless/headless_host.h"
 #include "shell/platform/intuition.h"
+#include "shell/platform/progdir.h"
 #include "shell/program_resources.h"
 #include "tests/bench/bare_decode.h"
 
@@ -18,9 +19,10 @@ constexpr const char* kPicture = "PROGDIR:grafika/glowny.jpg";
 
 // A headless window for the whole benchmark run.
 struct Window640 {
-  host::HeadlessHost headless{{kBenchDrawer}};
+  host::HeadlessHost headless{{}};
   Window640() {
     host::Use(&headless);
+    progdir::Use({kBenchDrawer});
     const TagItem tags[] = {{TAG_DONE, 0}};
     MainWindow = OpenWindowTagList(nullptr, tags);
   }

@@ -6,13 +6,13 @@
 # size as the game's change, in the same run. XTest input; the pixels are
 # read back from the X server (tests/bench/reaction_probe). Then the game's
 # CPU while idle on each screen at 3840 × 2160, pointer on a button.
-#   tests/bench/reaction.sh BUILD_DIR   (./bench runs it on build-hard)
+#   tests/bench/reaction.sh BUILD_DIR   (./bench runs it on build-measure)
 # REACTION_SAMPLES sets the hover samples (default 41); a game gives 11 clicks.
 # REACTION_SIZES picks window sizes (default "640x480 1920x1440 3840x2160").
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tests/support/xvfb.sh
-build=${1:-build-hard}
+build=${1:-build-measure}
 cmake --build "$build" --target drabina drabina_bare_window drabina_reaction_probe >/dev/null
 probe=$build/tests/drabina_reaction_probe bare=$build/tests/drabina_bare_window drawer=$build/drawer
 samples=${REACTION_SAMPLES:-41}
@@ -67,7 +67,7 @@ idle_cpu() {  # PID: percent of one core over five seconds
 rows=()
 for size in ${REACTION_SIZES:-640x480 1920x1440 3840x2160}; do
   width=${size%x*} height=${size#*x}
-  start_xvfb "$size" 140
+  start_xvfb "$size"
 
   "$bare" "$width" "$height" "$hover_rect" &
   app_pid=$!

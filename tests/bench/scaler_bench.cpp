@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/platform/host/frame_scaler.h"
+#include "shell/platform/host/sdl/frame_scaler.h"
 
 namespace {
 

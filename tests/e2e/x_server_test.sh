@@ -55,7 +55,7 @@ mkdir "$work/expected" "$work/shots"
 rm -f "$work/drawer/higscore.dat"
 
 source "$here/../support/xvfb.sh"
-start_xvfb 1600x1200 90 || fail "the X server did not start"
+start_xvfb 1600x1200 || fail "the X server did not start"
 xdotool mousemove 0 0  # off the window, which opens in the middle: no button lit before the test moves
 
 "$work/drawer/drabina" >"$work/output.txt" 2>&1 &

@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "records/high_scores.h"
-#include "shell/platform/host/headless_host.h"
+#include "shell/platform/host/headless/headless_host.h"
+#include "shell/platform/progdir.h"
 
 namespace {
 
@@ -99,8 +100,9 @@ bool SameTable(const HighScoreTableData& a, const HighScoreTableData& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // One host an input: it keeps a trace of every file opened.
-  host::HeadlessHost headless({.drawer = Drawer()});
+  host::HeadlessHost headless({});
   host::Use(&headless);
+  progdir::Use({Drawer()});
   std::ofstream(Drawer() / "higscore.dat", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 

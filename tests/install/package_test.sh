@@ -91,7 +91,7 @@ mkdir -p "$own/pytania"
 cp "$source_dir"/tests/e2e/pytania/*.apl "$own/pytania/"
 
 source "$source_dir/tests/support/xvfb.sh"
-start_xvfb 1024x768 90 || fail "the X server did not start"
+start_xvfb 1024x768 || fail "the X server did not start"
 xdotool mousemove 0 0
 
 cd "$work"

@@ -20,9 +20,11 @@
 #include "records/high_scores.h"
 #include "shell/platform/diskfont.h"
 #include "shell/platform/graphics.h"
-#include "shell/platform/host/headless_host.h"
-#include "shell/platform/host/png_file.h"
+#include "shell/platform/host/headless/headless_host.h"
+#include "shell/platform/host/headless/png_file.h"
+#include "shell/platform/progdir.h"
 #include "shell/platform/registry.h"
+#include "tests/support/fresh_program.h"
 #include "tests/support/program_run.h"
 #include "tests/support/screen_layout.h"
 
@@ -62,8 +64,7 @@ inline void FillDrawer(TestDrawer& drawer) {
 // table and the lifeline flags outlive a run, as they outlive a game.
 inline ProgramRun PlayGame(const TestDrawer& drawer, const std::string& script,
                            std::int64_t clock = host::HeadlessHost::kDefaultClock) {
-  HighScoreTable = InitialHighScoreTable();
-  HalveUsed = FriendUsed = AudienceUsed = 0;
+  FreshProgram();
   ProgramRun run = RunFromScreen(drawer, NextScreen::Game, script, clock);
   EXPECT_FALSE(run.scriptRanOut) << "the program waited for more input";
   EXPECT_EQ(run.returnCode, 0);
@@ -76,8 +77,10 @@ struct Fonts {
 };
 inline const Fonts& GameFonts() {
   static const Fonts fonts = [] {
-    host::HeadlessHost reader({std::filesystem::path(DRABINA_SOURCE_DIR) / "data"});
+    host::HeadlessHost reader({});
     host::Use(&reader);
+    const progdir::Folders before = progdir::Current();
+    progdir::Use({std::filesystem::path(DRABINA_SOURCE_DIR) / "data"});
     TextAttr largeAttr = {"xhelveticapl.font", 22, FS_NORMAL, FPF_DISKFONT};
     TextAttr smallAttr = {"xhelveticapl.font", 15, FS_NORMAL, FPF_DISKFONT};
     TextFont* large = OpenDiskFont(&largeAttr);
@@ -86,6 +89,7 @@ inline const Fonts& GameFonts() {
     Fonts copies{large ? *large : TextFont{}, small ? *small : TextFont{}};
     if (large) CloseFont(large);
     if (small) CloseFont(small);
+    progdir::Use(before);
     host::Use(nullptr);
     return copies;
   }();

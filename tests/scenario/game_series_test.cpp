@@ -7,6 +7,7 @@
 
 #include "records/high_scores.h"
 #include "tests/scenario/game_fixture.h"
+#include "tests/support/fresh_program.h"
 
 using namespace game_scenes;
 
@@ -63,12 +64,11 @@ TEST(GameSeries, EachGameStartsAfreshAndTheTableGathersTheResults) {
                              RightClick(0) + "snap second1\n" + Lose(2, 1) +                  //
                              NewGame("CELINA") + Win("won") +                                 //
                              NewGame("DAREK") + Lose(5) + "click 300 290\nsnap best\nclose\n";
-  HighScoreTable = InitialHighScoreTable();
-  HalveUsed = FriendUsed = AudienceUsed = 0;
+  FreshProgram();
   const ProgramRun run = RunFromScreen(drawer, NextScreen::MainMenu, script);
   ASSERT_FALSE(run.scriptRanOut) << "the program waited for more input";
   EXPECT_EQ(run.returnCode, 0);
-  EXPECT_EQ(platform::Live(), platform::LiveCounts{});
+  EXPECT_EQ(run.held, platform::LiveCounts{});
   EXPECT_EQ(run.output, "");
 
   EXPECT_TRUE(RecordShown(SnapOf(run, "first"), {.level = 0, .name = "ANNA"}).has_value());

@@ -147,8 +147,8 @@ TEST_F(Game, CloseGadgetReleasesEverythingAndEntersNoResult) {
   for (const std::string& script : scripts) {
     SCOPED_TRACE(script);
     drawer_.Write("higscore.dat", table);
-    Play(script);
-    EXPECT_EQ(platform::Live(), platform::LiveCounts{}) << "something was not released";
+    const ProgramRun run = Play(script);
+    EXPECT_EQ(run.held, platform::LiveCounts{}) << "something was not released";
     EXPECT_EQ(drawer_.Read("higscore.dat"), table);
   }
 }
@@ -183,7 +183,7 @@ TEST_F(Game, QuestionFilesThatFailToLoadAreReportedAndTheGameGoesOn) {
     script += std::string(c.rightAnswers == 8 ? RightClick(8) : "") + WrongClick(c.rightAnswers) + "close\n";
     const ProgramRun run = Play(script);
     EXPECT_EQ(run.output, AmigaPL(c.output));
-    EXPECT_EQ(platform::Live(), platform::LiveCounts{});
+    EXPECT_EQ(run.held, platform::LiveCounts{});
     const LONG level = c.rightAnswers == 8 ? 9 : c.rightAnswers;
     EXPECT_EQ(drawer_.Read("higscore.dat").substr(0, 3), level == 0 ? "   " : "\n" + std::to_string(level) + "\n");
   }
@@ -193,7 +193,7 @@ TEST_F(Game, MissingPictureIsReportedAndTextsAreDrawnOverTheLastScreen) {
   std::filesystem::remove(drawer_.Path() / "grafika/glowny.jpg");
   const ProgramRun run = Play("snap q0\n" + RightClick(0) + "snap q1\nclose\n");
   EXPECT_EQ(run.output, AmigaPL("Wystąpił błąd podczas wczytywania rysunku glowny.jpg!"));
-  EXPECT_EQ(platform::Live(), platform::LiveCounts{});
+  EXPECT_EQ(run.held, platform::LiveCounts{});
   // Nothing repaints between questions: the first marker stays beside the second.
   const BitMap& q1 = SnapOf(run, "q1");
   int whiteNearRung0 = 0;

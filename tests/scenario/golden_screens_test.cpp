@@ -1,6 +1,8 @@
 // Every screen of the game, drawn from the real pictures, font and
-// questions, against the README's screenshots, pixel for pixel. After a
-// deliberate change of the pictures, the font or the questions, remake them:
+// questions, against the README's screenshots, pixel for pixel. A screen
+// that differs is written as the game drew it to docs/screenshots/actual/
+// (kept out of git), to hold beside its screenshot. After a deliberate
+// change of the pictures, the font or the questions, remake them:
 //   DRABINA_REFRESH_GOLDEN=1 build/tests/drabina_tests --gtest_filter='GoldenScreens.*'
 // (tools/screenshots.sh does just that).
 #include <gtest/gtest.h>
@@ -9,12 +11,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/platform/host/png_file.h"
+#include "shell/platform/host/headless/png_file.h"
 #include "tests/support/program_run.h"
 
 namespace {
 
 const std::filesystem::path kGoldenDir = std::filesystem::path(DRABINA_SOURCE_DIR) / "docs/screenshots";
+const std::filesystem::path kActualDir = kGoldenDir / "actual";
 const std::filesystem::path kScript = std::filesystem::path(DRABINA_SOURCE_DIR) / "tools/screenshots.replay";
 constexpr std::int64_t kClock = 1767225600;  // the script's answers hold for this clock's draws
 
@@ -54,7 +57,13 @@ TEST(GoldenScreens, EveryScreenLooksAsItsScreenshot) {
     for (std::size_t i = 0; i < frame.Pixels.size(); ++i) {
       differing += frame.Pixels[i] != expected->Pixels[i];
     }
-    EXPECT_EQ(differing, 0u) << "pixels differ from " << golden;
+    const auto actual = kActualDir / (name + ".png");
+    std::filesystem::remove(actual);
+    if (differing == 0) continue;
+    std::filesystem::create_directories(kActualDir);
+    ADD_FAILURE() << differing << " pixels differ from " << golden << "; the game drew "
+                  << (png_file::Write(actual, frame) ? actual.string()
+                                                     : "what could not be written to " + actual.string());
   }
   // A refresh compared nothing: it must not read as a pass.
   if (refresh) GTEST_SKIP() << "goldens remade in " << kGoldenDir << "; nothing was compared";

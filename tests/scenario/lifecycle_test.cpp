@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "records/high_scores.h"
-#include "shell/platform/host/png_file.h"
+#include "shell/platform/host/headless/png_file.h"
 #include "shell/platform/registry.h"
 #include "tests/support/program_run.h"
 
@@ -54,7 +54,7 @@ TEST(StartUp, ALibraryThatWontOpenIsReportedAndEverythingOpenedIsClosed) {
     const std::vector<std::string> opened(kLibraries.begin(), kLibraries.begin() + failing);
     EXPECT_EQ(Closes(run), ClosedLibraries(opened));
     EXPECT_EQ(drawer.Read("higscore.dat"), kOldTable);
-    EXPECT_EQ(platform::Live(), (platform::LiveCounts{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(run.held, (platform::LiveCounts{0, 0, 0, 0, 0, 0}));
   }
 }
 
@@ -114,5 +114,5 @@ TEST(Shutdown, SavesTheTableThenClosesTheWindowFontsAndLibrariesInOrder) {
   for (const auto& close : ClosedLibraries(kLibraries)) expected.push_back(close);
   EXPECT_EQ(Closes(run), expected);
   EXPECT_EQ(drawer.Read("higscore.dat"), HighScoreText(InitialHighScoreTable()));
-  EXPECT_EQ(platform::Live(), (platform::LiveCounts{0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(run.held, (platform::LiveCounts{0, 0, 0, 0, 0, 0}));
 }

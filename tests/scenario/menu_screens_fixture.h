@@ -11,8 +11,8 @@
 #include "quiz/lifelines.h"
 #include "records/high_scores.h"
 #include "screens/name_entry.h"
-#include "shell/platform/host/png_file.h"
-#include "shell/platform/registry.h"
+#include "shell/platform/host/headless/png_file.h"
+#include "tests/support/fresh_program.h"
 #include "tests/support/program_run.h"
 #include "tests/support/screen_layout.h"
 
@@ -143,12 +143,11 @@ class MenuScreens : public testing::Test {
     Reset();
   }
 
-  // The program's first state again, for a test of several runs.
+  // The program's first state again, and no table saved, for a test of
+  // several runs.
   void Reset() {
     std::filesystem::remove(drawer_.Path() / "higscore.dat");
-    HighScoreTable = InitialHighScoreTable();
-    std::fill(std::begin(PlayerName), std::end(PlayerName), UBYTE(0));
-    HalveUsed = FriendUsed = AudienceUsed = 0;
+    FreshProgram();
   }
 
   ProgramRun Run(NextScreen first, std::string_view script) { return Finished(RunFromScreen(drawer_, first, script)); }
@@ -157,11 +156,10 @@ class MenuScreens : public testing::Test {
   static ProgramRun Finished(ProgramRun run) {
     if (run.scriptRanOut) {
       ADD_FAILURE() << "the program still waited for input when the script ran out";
-      platform::ReleaseAll();
       return run;
     }
     EXPECT_EQ(run.returnCode, 0);
-    EXPECT_EQ(platform::Live(), (platform::LiveCounts{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(run.held, (platform::LiveCounts{0, 0, 0, 0, 0, 0}));
     return run;
   }
 

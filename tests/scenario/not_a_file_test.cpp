@@ -52,7 +52,7 @@ TEST(NotAFile, TheProgramReportsItAsAFileThatWontLoadAndGoesOn) {
     Plant(drawer.Path() / c.file, c.stand);
     const ProgramRun run = PlayGame(drawer, WrongClick(0) + "close\n");
     EXPECT_EQ(run.output, AmigaPL(c.output));
-    EXPECT_EQ(platform::Live(), platform::LiveCounts{});
+    EXPECT_EQ(run.held, platform::LiveCounts{});
     EXPECT_FALSE(drawer.Has("higscore.dat.new"));
     if (c.stand == Stand::Folder && std::string(c.file) == "higscore.dat") {
       EXPECT_TRUE(std::filesystem::is_directory(drawer.Path() / c.file));  // nothing to save into

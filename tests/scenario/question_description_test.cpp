@@ -3,7 +3,6 @@
 // against, and what each help shows, as the snaps show it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include "screens/name_entry.h"
@@ -56,7 +55,6 @@ int BarPercent(const BitMap& snap, int answer) {
 class QuestionDescription : public testing::Test {
  protected:
   void SetUp() override { FillDrawer(drawer_); }
-  void TearDown() override { std::fill(std::begin(PlayerName), std::end(PlayerName), UBYTE(0)); }
   ProgramRun Play(const std::string& script) {
     ProgramRun run = PlayGame(drawer_, script);
     EXPECT_EQ(run.output, "");
@@ -68,8 +66,9 @@ class QuestionDescription : public testing::Test {
 }  // namespace
 
 TEST_F(QuestionDescription, TheQuestionOnScreenItsAnswersAndHelps) {
+  FreshProgram();
   std::memcpy(PlayerName, "ADAM", 5);
-  const ProgramRun run = Play("snap question\nclose\n");
+  const ProgramRun run = RunFromScreen(drawer_, NextScreen::Game, "snap question\nclose\n");
   const auto record = RecordShown(SnapOf(run, "question"), {.level = 0, .name = "ADAM"});
   ASSERT_TRUE(record.has_value());
   const std::vector<ScreenDescription> questions = Questions(run);

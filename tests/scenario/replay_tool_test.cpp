@@ -5,7 +5,8 @@
 #include <filesystem>
 
 #include "records/high_scores.h"
-#include "shell/platform/host/replay_run.h"
+#include "shell/platform/host/headless/replay_run.h"
+#include "shell/platform/progdir.h"
 #include "shell/platform/registry.h"
 #include "shell/program.h"
 #include "tests/support/program_run.h"
@@ -107,7 +108,8 @@ TEST(ReplayTool, AReplayReleasesEverythingWhereverItsScriptStops) {
     SCOPED_TRACE(c.where);
     auto parsed = host::ParseScript(c.script);
     ASSERT_TRUE(std::holds_alternative<host::Script>(parsed));
-    host::HeadlessHost headless({drawer.Path()}, std::move(std::get<host::Script>(parsed)));
+    progdir::Use({drawer.Path()});
+    host::HeadlessHost headless({}, std::move(std::get<host::Script>(parsed)));
     const host::ReplayEnd end = host::RunReplay(headless, RunDrabina);
     EXPECT_TRUE(end.scriptRanOut);
     EXPECT_EQ(platform::Live(), platform::LiveCounts{});

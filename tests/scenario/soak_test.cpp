@@ -25,7 +25,8 @@
 #include "quiz/game_screen.h"
 #include "quiz/lifelines.h"
 #include "quiz/question_bank.h"
-#include "shell/platform/host/headless_host.h"
+#include "shell/platform/host/headless/headless_host.h"
+#include "shell/platform/progdir.h"
 #include "shell/platform/registry.h"
 #include "shell/program.h"
 #include "tests/support/program_run.h"
@@ -113,7 +114,9 @@ class RandomPlayer {
 class SoakHost final : public host::Host {
  public:
   SoakHost(const std::filesystem::path& drawer, std::uint32_t seed, std::uintptr_t stackBase)
-      : inner_({.drawer = drawer, .snapDir = {}}), player_(seed), stackBase_(stackBase) {}
+      : inner_({}), player_(seed), stackBase_(stackBase) {
+    progdir::Use({drawer});
+  }
 
   struct Figures {
     long games = 0, runs = 0, waits = 0;
@@ -158,7 +161,6 @@ class SoakHost final : public host::Host {
   struct DateStamp Now() override {
     return inner_.Now();
   }
-  const host::ProgdirFolders& Progdir() const override { return inner_.Progdir(); }
   bool HasLibrary(std::string_view name) const override { return inner_.HasLibrary(name); }
   // Not kept: over thousands of runs the trace alone would grow the memory.
   void Trace(std::string_view) override {}

@@ -9,7 +9,8 @@
 #include <sstream>
 
 #include "shell/platform/amigapl.h"
-#include "shell/platform/registry.h"
+#include "shell/platform/host/headless/replay_run.h"
+#include "shell/platform/progdir.h"
 #include "shell/program.h"
 #include "shell/startup.h"
 
@@ -54,17 +55,12 @@ ProgramRun Run(const TestDrawer& drawer, std::string_view script, std::int64_t c
     ADD_FAILURE() << "bad script: " << *error;
     return {};
   }
-  host::HeadlessHost headless(
-      {.drawer = drawer.Path(), .clockSeconds = clockSeconds, .keepPresents = true, .keepDescriptions = true},
-      std::move(std::get<host::Script>(parsed)));
+  progdir::Use({drawer.Path()});
+  host::HeadlessHost headless({.clockSeconds = clockSeconds, .keepPresents = true, .keepDescriptions = true},
+                              std::move(std::get<host::Script>(parsed)));
   if (prepare) prepare(headless);
-  host::Use(&headless);
-  ProgramRun run;
-  try {
-    run.returnCode = program();
-  } catch (const host::ScriptExhausted&) {
-    run.scriptRanOut = true;
-  }
+  const host::ReplayEnd end = host::RunReplay(headless, program);
+  ProgramRun run{.returnCode = end.returnCode, .scriptRanOut = end.scriptRanOut, .held = end.held};
   run.output = headless.Output();
   run.traced = headless.Traced();
   run.snaps = headless.Snaps();
@@ -72,11 +68,15 @@ ProgramRun Run(const TestDrawer& drawer, std::string_view script, std::int64_t c
   run.presents = headless.Presents();
   run.presented = headless.Presented();
   run.descriptions = headless.Descriptions();
-  host::Use(nullptr);
   return run;
 }
 
 }  // namespace
+
+void HostedTest::SetUp() {
+  host::Use(&host_);
+  progdir::Use({drawer_.Path()});
+}
 
 void HostedTest::TearDown() {
   EXPECT_EQ(platform::Live().files, 0u);

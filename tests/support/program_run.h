@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "shell/platform/graphics.h"
-#include "shell/platform/host/headless_host.h"
+#include "shell/platform/host/headless/headless_host.h"
+#include "shell/platform/registry.h"
 #include "shell/screen_flow.h"
 
 // A temporary folder holding the parts of the program's data a test asks for.
@@ -38,20 +39,22 @@ class TestDrawer {
   std::filesystem::path path_;
 };
 
-// A test that calls the platform directly, with a headless host over a
-// drawer of its own; it must close every file it opens.
+// A test that calls the platform directly, with a headless host and a
+// drawer of its own as PROGDIR:; it must close every file it opens.
 class HostedTest : public testing::Test {
  protected:
-  void SetUp() override { host::Use(&host_); }
+  void SetUp() override;
   void TearDown() override;
   TestDrawer drawer_;
-  host::HeadlessHost host_{{drawer_.Path()}};
+  host::HeadlessHost host_{{}};
 };
 
+// A run of the program as host::RunReplay ends it, and what the host saw.
 struct ProgramRun {
   int returnCode = -1;
   bool scriptRanOut = false;
-  std::string output;  // AmigaPL bytes as PutStr received them
+  platform::LiveCounts held{};  // what the program still held when it stopped
+  std::string output;           // AmigaPL bytes as PutStr received them
   std::vector<std::string> traced;
   std::map<std::string, BitMap, std::less<>> snaps;
   std::int64_t elapsedTicks = 0;
@@ -60,8 +63,10 @@ struct ProgramRun {
   std::vector<ScreenDescription> descriptions;  // every one given, in order
 };
 
-// Runs the program from start-up with the script's input. `prepare` may
-// adjust the host before the program starts (withhold a library, say).
+// Runs the program from start-up with the script's input, with the drawer
+// as PROGDIR:. `prepare` may adjust the host before the program starts
+// (withhold a library, say). The program-wide state is as the last run
+// left it: FreshProgram() (fresh_program.h) starts afresh.
 ProgramRun RunProgram(const TestDrawer& drawer, std::string_view script,
                       std::int64_t clockSeconds = host::HeadlessHost::kDefaultClock,
                       const std::function<void(host::HeadlessHost&)>& prepare = {});

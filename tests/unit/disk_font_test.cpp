@@ -11,7 +11,8 @@
 #include "shell/platform/diskfont.h"
 #include "shell/platform/diskfont/disk_font_file.h"
 #include "shell/platform/graphics/glyphs.h"
-#include "shell/platform/host/headless_host.h"
+#include "shell/platform/host/headless/headless_host.h"
+#include "shell/platform/progdir.h"
 #include "shell/platform/registry.h"
 #include "tests/support/program_run.h"
 #include "tools/fontgen/disk_font_writer.h"
@@ -356,6 +357,7 @@ class OpenDiskFontTest : public testing::Test {
     drawer_.Write("fonts/broken/9", "not a font");
     drawer_.Write("secret.font", text(ReadBytes(kFixtures / "jubilee/Jubilee.font")));
     host::Use(&host_);
+    progdir::Use({drawer_.Path()});
     fontsBefore_ = platform::Live().fonts;
   }
   void TearDown() override {
@@ -363,7 +365,7 @@ class OpenDiskFontTest : public testing::Test {
     host::Use(nullptr);
   }
   TestDrawer drawer_;
-  host::HeadlessHost host_{{.drawer = drawer_.Path()}};
+  host::HeadlessHost host_{{}};
   std::size_t fontsBefore_ = 0;
 };
 

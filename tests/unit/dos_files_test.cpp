@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "shell/platform/dos.h"
-#include "shell/platform/host/headless_host.h"
+#include "shell/platform/host/headless/headless_host.h"
 #include "shell/platform/registry.h"
 #include "tests/support/program_run.h"
 

@@ -162,3 +162,47 @@ TEST(Damage, FillsAndCopiesRecordWhatTheyChanged) {
     EXPECT_EQ(dest.damage.Rects(), c.recorded);
   }
 }
+
+// Whatever shape the changes under a copy take, each changed pixel lies in
+// a rectangle the copy recorded: a host presents nothing else.
+TEST(Damage, ACopyRecordsEveryPixelItChanges) {
+  struct Box {
+    int left, top, right, bottom;  // both ends included
+  };
+  struct Case {
+    const char* what;
+    std::vector<Box> changes;  // drawn over the copied picture before it is copied again
+  };
+  const Case cases[] = {
+      {"lower rows start further left than the first", {{9, 2, 10, 2}, {3, 3, 10, 5}}},
+      {"lower rows end further right than the first", {{2, 2, 4, 2}, {2, 3, 12, 5}}},
+      {"a staircase down to the left", {{11, 1, 12, 1}, {8, 2, 12, 2}, {5, 3, 12, 3}, {1, 4, 12, 4}}},
+      {"a diamond", {{7, 1, 8, 1}, {4, 2, 11, 2}, {1, 3, 14, 3}, {4, 4, 11, 4}, {7, 5, 8, 5}}},
+  };
+  const BitMap source = Numbered(16, 12);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BitMap dest = Filled(20, 20, kGrey);
+    RastPort rp;
+    rp.BitMap = &dest;
+    BltBitMapRastPort(&source, 0, 0, &rp, 0, 0, 16, 12, 0xC0);
+    SetAPen(&rp, 3);
+    for (const Box& box : c.changes) RectFill(&rp, box.left, box.top, box.right, box.bottom);
+    const BitMap before = dest;
+    dest.damage.Take();
+    BltBitMapRastPort(&source, 0, 0, &rp, 0, 0, 16, 12, 0xC0);
+    const std::vector<DamageRect> recorded = dest.damage.Rects();
+    for (int y = 0; y < dest.Height; ++y) {
+      for (int x = 0; x < dest.Width; ++x) {
+        if (At(before, x, y) == At(dest, x, y)) continue;
+        const bool covered = std::any_of(recorded.begin(), recorded.end(), [&](const DamageRect& r) {
+          return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+        });
+        ASSERT_TRUE(covered) << "the copy changed (" << x << ", " << y << ") but recorded no rectangle over it: "
+                             << "the box of a run of changed rows must reach the leftmost and the rightmost "
+                                "changed pixel of every row in the run, not only of its first row "
+                                "(BltBitMapRastPort.cpp)";
+      }
+    }
+  }
+}

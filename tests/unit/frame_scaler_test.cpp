@@ -1,6 +1,6 @@
 // The window's frame scaled into a surface, held against a plain scaler
 // that works pixel by pixel.
-#include "shell/platform/host/frame_scaler.h"
+#include "shell/platform/host/sdl/frame_scaler.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +70,11 @@ TEST(FrameScaler, ScalesLikeAPlainScalerAtEveryFactor) {
       {"scale 4, one pixel", 97, 71, {22, 16, 1, 1}},
       {"scale 5, the whole frame", 121, 88, {0, 0, 23, 17}},
       {"scale 5, a rectangle at the left edge", 117, 101, {-4, 6, 8, 3}},
+      // From 6 on a factor takes the scaler's general path: a 640 × 480 frame
+      // on a 5K screen in full screen is scaled by 6.
+      {"scale 6, the whole frame", 140, 105, {0, 0, 23, 17}},
+      {"scale 7, a rectangle partly off the frame", 163, 122, {20, 14, 9, 9}},
+      {"scale 11, a rectangle at the left edge, clipped at the top", 255, 190, {-4, -2, 8, 5}},
       {"smaller than the frame: clipped on every side", 19, 13, {0, 0, 23, 17}},
       {"smaller than the frame, a rectangle wholly off", 19, 13, {0, 0, 2, 17}},
   };

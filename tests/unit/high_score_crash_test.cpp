@@ -12,7 +12,8 @@
 #include <random>
 
 #include "records/high_scores.h"
-#include "shell/platform/host/headless_host.h"
+#include "shell/platform/host/headless/headless_host.h"
+#include "shell/platform/progdir.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -30,8 +31,9 @@ HighScoreTableData Table(std::string_view name, LONG firstScore) {
 
 [[noreturn]] void SaveForever(const TestDrawer& drawer, const HighScoreTableData (&tables)[2],
                               const std::string (&texts)[2]) {
-  host::HeadlessHost headless({.drawer = drawer.Path(), .snapDir = {}});
+  host::HeadlessHost headless({});
   host::Use(&headless);
+  progdir::Use({drawer.Path()});
   for (int turn = 0;; turn ^= 1) {
     HighScoreTable = tables[turn];
     SaveHighScores();

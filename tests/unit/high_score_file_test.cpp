@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "records/high_scores.h"
-#include "shell/platform/host/headless_host.h"
+#include "shell/platform/host/headless/headless_host.h"
 #include "shell/platform/registry.h"
 #include "tests/support/program_run.h"
 

@@ -9,7 +9,8 @@
 #include <iterator>
 
 #include "shell/platform/datatypes/picture_decoder.h"
-#include "shell/platform/host/png_file.h"
+#include "shell/platform/host/headless/png_file.h"
+#include "shell/platform/progdir.h"
 #include "shell/platform/registry.h"
 #include "shell/program_resources.h"
 #include "tests/support/program_run.h"
@@ -51,6 +52,7 @@ class ShowPictureTest : public testing::Test {
  protected:
   void SetUp() override {
     host::Use(&host_);
+    progdir::Use({drawer_.Path()});
     const TagItem tags[] = {{WA_Width, 640}, {WA_Height, 480}, {TAG_DONE, 0}};
     MainWindow = OpenWindowTagList(nullptr, tags);
   }
@@ -63,7 +65,7 @@ class ShowPictureTest : public testing::Test {
   const BitMap& Frame() { return *host_.Frame(); }
 
   TestDrawer drawer_;
-  host::HeadlessHost host_{{drawer_.Path()}};
+  host::HeadlessHost host_{{}};
 };
 
 }  // namespace

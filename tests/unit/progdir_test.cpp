@@ -1,6 +1,6 @@
 // Where PROGDIR: is: a drawer, or for an installed game the player's own
 // folder, looked in first and the only one written to, then the shared data.
-#include "shell/platform/host/progdir.h"
+#include "shell/platform/progdir.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,8 @@
 #include "shell/platform/diskfont.h"
 #include "shell/platform/dos.h"
 #include "shell/platform/graphics.h"
-#include "shell/platform/host/headless_host.h"
+#include "shell/platform/host/find_progdir.h"
+#include "shell/platform/host/headless/headless_host.h"
 #include "shell/platform/registry.h"
 #include "tests/support/program_run.h"
 
@@ -58,7 +59,7 @@ TEST(Progdir, FoundFromWhereTheProgramIs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const host::ProgdirFolders found = host::FindProgdir(c.programFolder, c.xdgDataHome, c.home);
+    const progdir::Folders found = host::FindProgdir(c.programFolder, c.xdgDataHome, c.home);
     EXPECT_EQ(found.own, c.own);
     EXPECT_EQ(found.shared, c.shared);
   }
@@ -75,6 +76,7 @@ class InstalledProgdir : public testing::Test {
     shared_.Write("higscore.dat", "shared table");
     sharedBefore_ = Shared();
     host::Use(&host_);
+    progdir::Use({.own = own_, .shared = shared_.Path()});
   }
   void TearDown() override {
     EXPECT_EQ(platform::Live().files, 0u);
@@ -92,7 +94,7 @@ class InstalledProgdir : public testing::Test {
   TestDrawer home_, shared_;
   std::map<fs::path, std::string> sharedBefore_;
   const fs::path own_ = home_.Path() / ".local/share/drabina";
-  host::HeadlessHost host_{{.drawer = own_, .shared = shared_.Path()}};
+  host::HeadlessHost host_{{}};
 };
 
 TEST_F(InstalledProgdir, ReadsThePlayersFileFirstAndTheSharedOneOtherwise) {
@@ -137,8 +139,9 @@ TEST(InstalledProgdirUnwritable, TheSaveFailsAndNothingIsLost) {
     shared.Write("pytania/latwe.apl", "shared easy");
     const fs::path own = home.Path() / "drabina";
     if (c.fileInPlaceOfTheFolder) home.Write("drabina", "a file");
-    host::HeadlessHost headless({.drawer = c.fileInPlaceOfTheFolder ? own : fs::path(), .shared = shared.Path()});
+    host::HeadlessHost headless({});
     host::Use(&headless);
+    progdir::Use({.own = c.fileInPlaceOfTheFolder ? own : fs::path(), .shared = shared.Path()});
     EXPECT_EQ(ReadAll("PROGDIR:pytania/latwe.apl"), "shared easy");
     EXPECT_EQ(Open("PROGDIR:higscore.dat.new", MODE_NEWFILE), nullptr);
     SaveHighScores();

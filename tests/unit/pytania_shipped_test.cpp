@@ -1,5 +1,5 @@
 // The three question files the game ships: clean, made from their sources,
-// never repeating a question, and spelt as Polish.
+// never repeating a question nor giving one away, and spelt as Polish.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +16,7 @@
 
 #include "shell/platform/amigapl.h"
 #include "tools/pytania/pytania.h"
+#include "tools/pytania/warnings.h"
 
 namespace {
 
@@ -68,6 +69,26 @@ TEST(PytaniaShippedTest, NoQuestionIsAskedTwice) {
         r.file + ":" + std::to_string(r.line) + " repeats " + r.firstFile + ":" + std::to_string(r.firstLine) + "\n";
   }
   EXPECT_EQ(repeats, "");
+}
+
+// Every warning of check is one the editors have read and accepted, and
+// every word the list accepts still has a warning to accept.
+TEST(PytaniaShippedTest, NoWarningIsLeftUnaccepted) {
+  std::vector<pytania::NamedRecords> files;
+  for (const std::string tier : kTiers)
+    files.push_back({tier + ".txt", pytania::ParseSource(Read(SourcePath(tier))).records});
+  const auto accepted = pytania::ParseAccepted(Read(kRoot + "/questions/przyjete-ostrzezenia.txt"));
+  EXPECT_EQ(Listed("przyjete-ostrzezenia.txt", accepted.problems), "");
+
+  std::string unaccepted;
+  std::set<std::string> unused = accepted.words;
+  for (const auto& warning : pytania::FindWarnings(files)) {
+    if (!pytania::Accepts(accepted, warning)) unaccepted += pytania::Describe(warning) + '\n';
+    std::erase_if(unused, [&](const std::string& word) { return pytania::Accepts({{word}, {}}, warning); });
+  }
+  EXPECT_EQ(unaccepted, "") << "Fix these, or accept them with a reason in questions/przyjete-ostrzezenia.txt";
+  EXPECT_TRUE(unused.empty()) << "questions/przyjete-ostrzezenia.txt accepts words no warning names: "
+                              << *unused.begin();
 }
 
 // The words hunspell does not know in `text`, one a line of its output.

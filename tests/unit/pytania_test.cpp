@@ -329,4 +329,33 @@ TEST(PytaniaTest, ToolPacksUnpacksAndChecksWithItsExitStatus) {
   std::filesystem::remove_all(dir);
 }
 
+// Warnings are printed with their line but do not fail the check; the
+// words an accepted list names are left out.
+TEST(PytaniaTest, ToolPrintsWarningsWithoutFailingTheCheck) {
+  const auto dir = std::filesystem::temp_directory_path() / ("pytania_warn_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string source = (dir / "t.txt").string(), list = (dir / "lista.txt").string();
+  std::string text =
+      "Nad jaką rzeką leży Paryż?\n*A) Nad Sekwaną\nB) Nad Loarą\nC) Nad Rodanem\nD) Nad Garonną\n\n"
+      "Gdzie zmarł Chopin?\n*A) W Paryżu\nB) W Wiedniu\nC) W Londynie\nD) W Rzymie\n";
+  for (int i = 0; i < 11; ++i) text += "\nIle to " + std::to_string(i) + "?\nA) a\n*B) b\nC) c\nD) d\n";
+  std::ofstream(source, std::ios::binary) << text;
+
+  const ToolRun warned = Tool("check " + source);
+  EXPECT_EQ(warned.status, 0);
+  EXPECT_EQ(warned.output,
+            source + ":8: warning: the right answer's \"Paryżu\" stands in the question at " + source + ":1\n");
+
+  std::ofstream(list, std::ios::binary) << "paryż - the river does not say where Chopin died\n";
+  const ToolRun accepted = Tool("check --accepted " + list + " " + source);
+  EXPECT_EQ(accepted.status, 0);
+  EXPECT_EQ(accepted.output, "");
+
+  std::ofstream(list, std::ios::binary) << "paryż\n";
+  const ToolRun badList = Tool("check --accepted " + list + " " + source);
+  EXPECT_EQ(badList.status, 1);
+  EXPECT_EQ(badList.output.substr(0, list.size() + 3), list + ":1:");
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace

@@ -1,5 +1,9 @@
-// The program's tables of places against the designed ones: a wrong number
-// in either shows here, not as a puzzling picture elsewhere.
+// The program's tables of places against the designed ones, which every
+// other test takes its numbers from (tests/support/screen_layout.h). The
+// golden screens show few of these numbers: no hit rectangle's edge, no
+// sheet place of a button they do not light, no rung above the first. A
+// wrong one fails the menu and game scenarios as a picture or a click that
+// went astray; here it is named, field by field.
 #include <gtest/gtest.h>
 
 #include "quiz/answer_fields.h"

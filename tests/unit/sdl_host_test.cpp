@@ -1,6 +1,6 @@
 // The SDL host on SDL's offscreen video driver: a real SDL window that
 // needs no display.
-#include "shell/platform/host/sdl_host.h"
+#include "shell/platform/host/sdl/sdl_host.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,23 +1,25 @@
 #!/usr/bin/env bash
-# The browser build in headless Chromium: builds it (tools/web/build.sh),
-# serves it on a free port of 127.0.0.1 and runs browser_test.mjs against
-# it, with the desktop build's replay tool (build/, made first by test.sh)
-# giving the frames the desktop draws for the same input.
+# The browser build in headless Chromium: builds it (tools/web/build.sh,
+# into WEB_BUILD_DIR or build-web/) and runs every tests/web/*_test.mjs
+# against it, with the desktop build (build/, made first by test.sh) reading
+# the scripts and drawing the frames the browser must equal.
+#   tests/web/browser_test.sh [TEST.mjs ...]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
-source tools/web/local_server.sh
 tools/web/build.sh
 (cd tools/web && npm ci --no-audit --no-fund --loglevel=error)
 
 work=$(mktemp -d)
-server=
-cleanup() {
-  [ -z "$server" ] || kill "$server" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
+export DRABINA_WEB_BUILD=${WEB_BUILD_DIR:-$root/build-web}
+export DRABINA_REPLAY=${DRABINA_REPLAY:-$root/build/drawer/drabina-replay}
+export DRABINA_SCRIPT_STEPS=${DRABINA_SCRIPT_STEPS:-$root/build/tests/drabina_script_steps}
 
-start_local_server "${WEB_BUILD_DIR:-$root/build-web}" "$work/server.log"
-
-node tests/web/browser_test.mjs "http://127.0.0.1:$port/" "${DRABINA_REPLAY:-$root/build/drawer/drabina-replay}" "$work"
+tests=("$@")
+((${#tests[@]})) || tests=(tests/web/*_test.mjs)
+failed=0
+for test in "${tests[@]}"; do
+  DRABINA_TEST_WORK=$(mktemp -d "$work/XXXX") node "$test" || failed=$((failed + 1))
+done
+((failed == 0)) || { echo "browser tests: $failed of ${#tests[@]} failed" >&2; exit 1; }

@@ -6,16 +6,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 
-packages=(cmake g++ pkg-config libcairo2-dev libturbojpeg0-dev fonts-liberation2)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-if ((${#missing[@]})); then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get install -y "${missing[@]}"
-fi
+"$repo/tools/install-packages.sh" "$here/debian-packages.txt"
 
 build=${ARTWORK_BUILD_DIR:-$repo/build-artwork}
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null

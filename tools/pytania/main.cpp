@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "tools/pytania/pytania.h"
+#include "tools/pytania/warnings.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: drabina-pytania [--font SIZEFILE] pack SOURCE.txt OUT.apl\n"
     "       drabina-pytania [--font SIZEFILE] unpack IN.apl OUT.txt\n"
-    "       drabina-pytania [--font SIZEFILE] check FILE...\n"
-    "check takes question files and .txt sources; problems are printed as FILE:LINE: message.\n";
+    "       drabina-pytania [--font SIZEFILE] check [--accepted LIST] FILE...\n"
+    "check takes question files and .txt sources; problems are printed as FILE:LINE: message,\n"
+    "warnings as FILE:LINE: warning: message, leaving out the words LIST accepts.\n";
 
 std::optional<std::string> ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -87,8 +89,17 @@ int Unpack(const std::string& in, const std::string& out) {
   return 0;
 }
 
-int Check(const std::vector<std::string>& files, const pytania::Measure& measure) {
+// Warnings are advice: they are printed, but only problems fail the check.
+int Check(const std::vector<std::string>& files, const std::optional<std::string>& acceptedList,
+          const pytania::Measure& measure) {
   int status = 0;
+  pytania::AcceptedWords accepted;
+  if (acceptedList) {
+    const auto text = ReadFile(*acceptedList);
+    if (!text) return Report(*acceptedList, {{0, "cannot be read"}});
+    accepted = pytania::ParseAccepted(*text);
+    status |= Report(*acceptedList, accepted.problems);
+  }
   std::vector<pytania::NamedRecords> all;
   for (const std::string& file : files) {
     const auto bytes = ReadFile(file);
@@ -108,6 +119,9 @@ int Check(const std::vector<std::string>& files, const pytania::Measure& measure
               << repeat.firstLine << '\n';
     status = 1;
   }
+  for (const auto& warning : pytania::FindWarnings(all)) {
+    if (!pytania::Accepts(accepted, warning)) std::cout << pytania::Describe(warning) << '\n';
+  }
   return status;
 }
 
@@ -124,6 +138,11 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
+  std::optional<std::string> accepted;
+  if (args.size() >= 3 && args[0] == "check" && args[1] == "--accepted") {
+    accepted = args[2];
+    args.erase(args.begin() + 1, args.begin() + 3);
+  }
   const bool valid =
       !args.empty() && ((args[0] == "pack" && args.size() == 3) || (args[0] == "unpack" && args.size() == 3) ||
                         (args[0] == "check" && args.size() >= 2));
@@ -135,5 +154,5 @@ int main(int argc, char** argv) {
   const auto measure = FindFont(font);
   if (!measure) return 2;
   if (args[0] == "pack") return Pack(args[1], args[2], *measure);
-  return Check({args.begin() + 1, args.end()}, *measure);
+  return Check({args.begin() + 1, args.end()}, accepted, *measure);
 }

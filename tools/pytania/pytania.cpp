@@ -166,6 +166,19 @@ void ParseBlock(const std::vector<SourceLine>& block, Parsed& parsed) {
 
 }  // namespace
 
+std::vector<std::string_view> TextLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (line.ends_with('\r')) line.remove_suffix(1);  // files saved with CR LF
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
 std::string Describe(const std::string& file, const Problem& problem) {
   return file + ':' + std::to_string(problem.line) + ": " + problem.message;
 }
@@ -190,13 +203,8 @@ Parsed ParseSource(std::string_view utf8) {
   Parsed parsed;
   std::vector<SourceLine> block;
   int number = 0;
-  for (std::size_t start = 0; start < utf8.size();) {
-    std::size_t end = utf8.find('\n', start);
-    if (end == std::string_view::npos) end = utf8.size();
-    std::string_view text = utf8.substr(start, end - start);
-    start = end + 1;
+  for (const std::string_view text : TextLines(utf8)) {
     ++number;
-    if (text.ends_with('\r')) text.remove_suffix(1);  // files saved with CR LF
     if (text.starts_with('#')) continue;
     if (IsBlank(text)) {
       if (!block.empty()) ParseBlock(block, parsed);

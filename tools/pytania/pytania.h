@@ -35,6 +35,10 @@ struct Problem {
 // "FILE:LINE: message", as the tool prints it.
 std::string Describe(const std::string& file, const Problem& problem);
 
+// The lines of a text file written by an editor, without their LF or CR LF;
+// line n of the file is element n - 1.
+std::vector<std::string_view> TextLines(std::string_view text);
+
 // One question: the seven lines of its record in AmigaPL (the last is the
 // answer code), and where each came from in its file.
 struct Record {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Packs the three question sources in questions/ into the game's files in
 # data/pytania/, building drabina-pytania first. BUILD_DIR chooses the build
-# (default build/). Stops at the first source with a problem.
+# (default build/). Stops at the first source with a problem, then checks
+# the three together; the warnings questions/przyjete-ostrzezenia.txt
+# accepts are left out.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD_DIR:-$repo/build}
@@ -15,4 +17,4 @@ for name in latwe trudniejsze najtrudniejsze; do
   "$tool" pack "$repo/questions/$name.txt" "$repo/data/pytania/$name.apl"
   echo "data/pytania/$name.apl: $(($(tr -cd '\n' <"$repo/data/pytania/$name.apl" | wc -c) / 7)) questions"
 done
-"$tool" check "$repo"/data/pytania/{latwe,trudniejsze,najtrudniejsze}.apl
+"$tool" check --accepted "$repo/questions/przyjete-ostrzezenia.txt" "$repo"/data/pytania/{latwe,trudniejsze,najtrudniejsze}.apl

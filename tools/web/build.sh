@@ -12,10 +12,6 @@ work=$out/work
 # Debian's emscripten finds its JavaScript helpers (acorn) there, whatever node the machine has.
 export NODE_PATH=/usr/share/nodejs
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-
 npm=()
 command -v npm >/dev/null || npm=(npm)  # unless the machine's node came with it
 tools/install-packages.sh tools/web/debian-packages.txt "${npm[@]}"
@@ -24,18 +20,23 @@ tools/install-packages.sh tools/web/debian-packages.txt "${npm[@]}"
 jpeg_version=$(dpkg-query -W -f='${source:Upstream-Version}' libturbojpeg0)
 jpeg=$work/libjpeg-turbo-$jpeg_version
 if [ ! -f "$jpeg/install/lib/libturbojpeg.a" ]; then
-  mkdir -p "$work/source"
-  if ! (cd "$work/source" && apt-get source --download-only "libjpeg-turbo=$(dpkg-query -W -f='${source:Version}' libturbojpeg0)") >/dev/null 2>&1; then
-    # The machine's Debian entries again, as source entries.
-    sources=/etc/apt/sources.list.d/drabina-deb-src
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-      sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | "${sudo[@]}" tee "$sources.sources" >/dev/null
-    else
-      sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | "${sudo[@]}" tee "$sources.list" >/dev/null
-    fi
-    "${sudo[@]}" apt-get update -qq
-    (cd "$work/source" && apt-get source --download-only "libjpeg-turbo=$(dpkg-query -W -f='${source:Version}' libturbojpeg0)")
+  # Fetched through an apt configuration of this build's own, beside the
+  # machine's: its Debian entries as source entries, with their own lists,
+  # so the machine's apt configuration is left as it was.
+  apt=$work/apt
+  rm -rf "$apt" "$work/source"
+  mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" "$work/source"
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$apt/sources.list.d/debian-src.sources"
+  else
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >"$apt/sources.list.d/debian-src.list"
   fi
+  own_apt=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt/sources.list.d"
+           -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache")
+  apt-get "${own_apt[@]}" update -qq
+  (cd "$work/source" && apt-get "${own_apt[@]}" source --download-only \
+    "libjpeg-turbo=$(dpkg-query -W -f='${source:Version}' libturbojpeg0)" >"$apt/source.log" 2>&1) ||
+    { cat "$apt/source.log" >&2; exit 1; }
   rm -rf "$jpeg" && mkdir -p "$jpeg"
   dpkg-source --no-check -x "$work"/source/libjpeg-turbo_*.dsc "$jpeg/src" >/dev/null
   # The type sizes are given: CMake's own probe misreads them under emscripten.
@@ -51,7 +52,7 @@ fi
 emcmake cmake -S . -B "$work/game" -DCMAKE_BUILD_TYPE=Release -DTURBOJPEG_ROOT="$jpeg/install" \
   ${CMAKE_OPTIONS:-} >/dev/null
 cmake --build "$work/game" -j"$(nproc)" --target drabina
-cp "$work"/game/drabina.{js,wasm,data} tools/web/index.html "$out/"
+cp "$work"/game/shell/platform/host/web/{index.html,drabina.js,drabina.wasm,drabina.data} "$out/"
 # The page links to the source it was built from.
 git archive --format=tar.gz -o "$out/drabina-zrodla.tar.gz" HEAD || echo "not a git checkout: no source archive beside the page"
 echo "built $out: $(du -cb "$out"/index.html "$out"/drabina.{js,wasm,data} | tail -1 | cut -f1) bytes"

@@ -1,8 +1,10 @@
 // Close(file) — closes a file from Open; TRUE when everything written
 // reached the disk. Differs: a written file is synced before it closes, so
-// a file renamed into place after Close is whole even after a crash.
+// a file renamed into place after Close is whole even after a crash; and
+// the host is told, for a host that keeps the files elsewhere too.
 #include <unistd.h>
 
+#include "shell/platform/host.h"
 #include "shell/platform/internal.h"
 
 BOOL Close(BPTR file) {
@@ -12,5 +14,6 @@ BOOL Close(BPTR file) {
   if (owned->writing) ok = std::fflush(owned->stream) == 0 && fsync(fileno(owned->stream)) == 0;
   ok = std::fclose(owned->stream) == 0 && ok;
   owned->stream = nullptr;
+  if (owned->writing) host::Current().WrittenFileClosed();
   return ok ? TRUE : FALSE;
 }

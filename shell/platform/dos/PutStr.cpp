@@ -2,7 +2,7 @@
 // unchanged; gives 0. The host shows the AmigaPL bytes as UTF-8.
 #include <cstring>
 
-#include "shell/platform/host/host.h"
+#include "shell/platform/host.h"
 
 LONG PutStr(CONST_STRPTR text) {
   host::Current().WriteOutput({text, std::strlen(text)});

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/platform/host/host.h"
+#include "shell/platform/host.h"
 #include "shell/platform/internal.h"
 
 BOOL Rename(CONST_STRPTR oldName, CONST_STRPTR newName) {

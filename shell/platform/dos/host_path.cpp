@@ -1,14 +1,15 @@
 // Names of the platform's kind turned into paths of this machine. PROGDIR:
-// is the drawer, or for an installed game the player's own folder and then
-// the shared data folder (shell/platform/host/progdir.h). A name is read from
-// the first of those folders that has it, and written to the first folder
-// only, which is created when missing; the shared data is never written.
+// is the program's own folder and then its shared one (progdir.h): a drawer
+// alone, or an installed game's player's folder and shared data. A name is
+// read from the first of those folders that has it, and written to the
+// first folder only, which is created when missing; the shared data is
+// never written.
 // FONTS: is PROGDIR:fonts/, and a name without a volume is taken from
 // PROGDIR: too. Any other volume does not exist here.
 #include <string_view>
 
-#include "shell/platform/host/host.h"
 #include "shell/platform/internal.h"
+#include "shell/platform/progdir.h"
 
 namespace platform {
 
@@ -28,7 +29,7 @@ std::vector<fs::path> HostPaths(CONST_STRPTR name) {
     return {};
   }
   std::vector<fs::path> places;
-  for (const fs::path& folder : {host::Current().Progdir().own, host::Current().Progdir().shared}) {
+  for (const fs::path& folder : {progdir::Current().own, progdir::Current().shared}) {
     if (!folder.empty()) places.push_back(folder / relative);
   }
   return places;
@@ -44,7 +45,7 @@ fs::path HostPath(CONST_STRPTR name) {
 }
 
 fs::path HostWritePath(CONST_STRPTR name) {
-  const fs::path& own = host::Current().Progdir().own;
+  const fs::path& own = progdir::Current().own;
   const auto places = HostPaths(name);
   if (own.empty() || places.empty()) return {};
   std::error_code error;

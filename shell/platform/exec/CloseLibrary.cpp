@@ -1,7 +1,7 @@
 // CloseLibrary(library) — gives a handle from OpenLibrary back; null is ignored.
 #include <string>
 
-#include "shell/platform/host/host.h"
+#include "shell/platform/host.h"
 #include "shell/platform/internal.h"
 
 void CloseLibrary(Library* library) {

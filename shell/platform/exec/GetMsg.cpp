@@ -1,7 +1,7 @@
 // GetMsg(port) — takes the oldest message off the port, or gives null at once
 // when there is none. Differs: an empty port first lets the host rest a
 // moment (and gather input), so a screen that polls costs almost no CPU.
-#include "shell/platform/host/host.h"
+#include "shell/platform/host.h"
 #include "shell/platform/internal.h"
 
 Message* GetMsg(MsgPort* port) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/platform/host/host.h"
+#include "shell/platform/host.h"
 #include "shell/platform/internal.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // WaitPort(port) — blocks until a message is on the port and gives the
 // oldest one without taking it off.
-#include "shell/platform/host/host.h"
+#include "shell/platform/host.h"
 #include "shell/platform/internal.h"
 
 Message* WaitPort(MsgPort* port) {

@@ -1,7 +1,7 @@
 // CloseFont(font) — gives a font from OpenDiskFont back; null is ignored.
 #include <string>
 
-#include "shell/platform/host/host.h"
+#include "shell/platform/host.h"
 #include "shell/platform/internal.h"
 
 void CloseFont(TextFont* font) {

@@ -1,7 +1,7 @@
 #include "shell/platform/host/window_input.h"
 
 #include "shell/platform/amigapl.h"
-#include "shell/platform/intuition/window_port.h"
+#include "shell/platform/host_window.h"
 
 namespace window_input {
 
@@ -43,7 +43,7 @@ std::vector<KeyMessage> TypedText(std::string_view utf8, UWORD qualifier, bool a
   return messages;
 }
 
-void Post(const KeyMessage& key) { window_port::Post(key.messageClass, key.code, key.qualifier); }
+void Post(const KeyMessage& key) { host_window::Post(key.messageClass, key.code, key.qualifier); }
 
 void Post(const std::optional<KeyMessage>& key) {
   if (key) Post(*key);
@@ -55,7 +55,7 @@ void Post(const std::vector<KeyMessage>& keys) {
 
 void Ticks::Post(double now) {
   if (!focused_ || now < next_) return;
-  window_port::Post(IDCMP_INTUITICKS, 0);
+  host_window::Post(IDCMP_INTUITICKS, 0);
   next_ = now + kPeriodMilliseconds;
 }
 

@@ -1,6 +1,6 @@
 // CloseWindow(window) — closes the window; messages not yet replied to go
 // with it. Null is ignored.
-#include "shell/platform/host/host.h"
+#include "shell/platform/host.h"
 #include "shell/platform/internal.h"
 
 void CloseWindow(Window* window) {

@@ -2,7 +2,7 @@
 // gives null. Of the tags only the size and the IDCMP classes matter here:
 // the host shows the window's bitmap as a window of its own, so position,
 // border and gadgets are the host's. A second window is refused.
-#include "shell/platform/host/host.h"
+#include "shell/platform/host.h"
 #include "shell/platform/internal.h"
 #include "shell/platform/intuition/window_port.h"
 

@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "shell/platform/host/frame_scaler.h"
+#include "shell/platform/host/sdl/frame_scaler.h"
 
 namespace {
 

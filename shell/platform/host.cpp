@@ -1,0 +1,17 @@
+#include "shell/platform/host.h"
+
+#include <cassert>
+
+namespace host {
+namespace {
+Host* current = nullptr;
+}
+
+void Use(Host* host) { current = host; }
+
+Host& Current() {
+  assert(current != nullptr && "no host chosen: call host::Use first");
+  return *current;
+}
+
+}  // namespace host

@@ -1,0 +1,54 @@
+// What the platform calls need from the machine under them. Three hosts
+// give it, each in a folder of its own: host/sdl/ a real window, host/web/
+// a web page, host/headless/ scripted input and a virtual clock for tests
+// and replays. The platform calls reach the host through Current(); each
+// host's main chooses it with Use(). What a host may do to the platform in
+// turn is in host_window.h and progdir.h.
+#pragma once
+
+#include <string_view>
+
+#include "shell/platform/dos.h"
+#include "shell/platform/screen_description.h"
+
+namespace host {
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // The window's display, opened and closed with the window.
+  virtual bool OpenDisplay() = 0;
+  virtual void CloseDisplay() = 0;
+
+  // Returns once at least one message is on the window's port.
+  virtual void WaitForInput() = 0;
+  // GetMsg found the port empty: rest a moment; input may arrive meanwhile.
+  virtual void Rest() = 0;
+  // Delay: `ticks` fiftieths of a second pass; input that comes is queued.
+  virtual void Pause(LONG ticks) = 0;
+
+  virtual void WriteOutput(std::string_view amigaPL) = 0;
+  virtual struct DateStamp Now() = 0;
+  virtual bool HasLibrary(std::string_view name) const = 0;
+
+  // Hooks for a host that keeps the program's files somewhere else too (the
+  // browser keeps PROGDIR:'s own folder in its storage); most ignore them.
+  // A file opened for writing was closed. The program may rename or remove
+  // it at once: a host acts on what the folder holds when the program
+  // next waits.
+  virtual void WrittenFileClosed() {}
+
+  // Told of each resource the program opens or closes ("CloseLibrary
+  // dos.library"), so a test can check the order; most hosts ignore it.
+  virtual void Trace(std::string_view /*event*/) {}
+
+  // The screen in words, each time what it shows changes; a host that has
+  // no use for it ignores it.
+  virtual void Describe(const ScreenDescription& /*description*/) {}
+};
+
+void Use(Host* host);
+Host& Current();
+
+}  // namespace host

@@ -1,0 +1,42 @@
+// With DRABINA_FIRST_PRESENT set in the environment, the first present
+// writes "first-present NANOSECONDS" (the wall clock) to standard error:
+// ./bench reads the time from process start to the first picture shown.
+#include "shell/platform/host/sdl/sdl_host_presenter.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+
+namespace host {
+
+void FramePresenter::Present(SDL_Window* window, BitMap& frame, frame_scaler::Placement placement, bool whole) {
+  std::vector<DamageRect> damage = frame.damage.Take();
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr || SDL_LockSurface(surface) != 0) return;
+  const frame_scaler::Surface target{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w,
+                                     surface->h};
+  if (whole) {
+    // A resized window has a fresh surface: nothing of it may be kept.
+    frame_scaler::FillBorders(frame.Width, frame.Height, placement, target, 0xFF000000);
+    damage.assign(1, {0, 0, frame.Width, frame.Height});
+  }
+  rects_.clear();
+  for (const DamageRect& rect : damage) {
+    const DamageRect shown = frame_scaler::ScaleRect(frame, rect, placement, target);
+    if (shown.width > 0) rects_.push_back({shown.x, shown.y, shown.width, shown.height});
+  }
+  SDL_UnlockSurface(surface);
+  if (whole) {
+    SDL_UpdateWindowSurface(window);
+  } else if (!rects_.empty()) {
+    SDL_UpdateWindowSurfaceRects(window, rects_.data(), int(rects_.size()));
+  }
+  if (!stamped_ && std::getenv("DRABINA_FIRST_PRESENT") != nullptr) {
+    stamped_ = true;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::cerr << "first-present " << std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec << std::endl;
+  }
+}
+
+}  // namespace host

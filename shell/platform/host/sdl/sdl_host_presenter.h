@@ -1,0 +1,25 @@
+// Shows the window's frame in an SDL window's surface: only the rectangles
+// drawing changed, scaled; the whole window after an expose, a resize or a
+// switch to or from fullscreen.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "shell/platform/graphics.h"
+#include "shell/platform/host/sdl/frame_scaler.h"
+
+namespace host {
+
+class FramePresenter {
+ public:
+  // Takes the frame's damage; `whole` repaints the surface, borders too.
+  void Present(SDL_Window* window, BitMap& frame, frame_scaler::Placement placement, bool whole);
+
+ private:
+  std::vector<SDL_Rect> rects_;
+  bool stamped_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,56 @@
+// The player's files in the browser's storage: IndexedDB mounted at /zapis,
+// the folder the program writes to (main.cpp), read back before the program
+// starts and written again after the program closes a file it wrote. Where
+// the browser allows no storage the page says so once, and the game plays
+// on without keeping its results.
+(function (self) {
+  var storageOk = true;
+  var syncing = null;     // the storage write under way
+  var syncAgain = false;  // a newer file came meanwhile
+
+  function storageFailed() {
+    if (!storageOk) return;
+    storageOk = false;
+    var note = document.getElementById('bez-zapisu');
+    if (note) note.hidden = false;
+  }
+
+  function sync() {
+    syncing = new Promise(function (done) {
+      FS.syncfs(false, function (error) {
+        if (error) storageFailed();
+        done();
+      });
+    }).then(function () {
+      syncing = null;
+      if (syncAgain) {
+        syncAgain = false;
+        sync();
+      }
+    });
+  }
+
+  self.store = function () {
+    if (syncing) syncAgain = true;
+    else sync();
+  };
+
+  // `then(kept)` once the write under way, if any, has ended; kept tells
+  // whether the storage keeps the player's files.
+  self.afterStoring = function (then) {
+    var report = function () { then(storageOk); };
+    if (syncing) syncing.then(report);
+    else report();
+  };
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    FS.mkdir('/zapis');
+    FS.mount(IDBFS, {}, '/zapis');
+    addRunDependency('zapis');
+    FS.syncfs(true, function (error) {
+      if (error) storageFailed();
+      removeRunDependency('zapis');
+    });
+  });
+})(Module.drabina);

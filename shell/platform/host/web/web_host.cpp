@@ -1,0 +1,220 @@
+#include "shell/platform/host/web/web_host.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <utility>
+
+#include "shell/platform/amigapl.h"
+#include "shell/platform/host/clock.h"
+#include "shell/platform/host_window.h"
+
+// The bodies of EM_JS are JavaScript, which clang-format would mangle.
+// clang-format off
+// The page's side of the host; Module.drabina is set up by wait.js and the
+// files after it.
+// Sleeps until `ms` pass or input wakes it; `state` tells the page (and its
+// test) what the program is doing meanwhile: 1 a pause, 2 waiting for input.
+EM_JS(void, drabina_wait, (double ms, int state), {
+  Asyncify.handleSleep(function(wakeUp) { Module.drabina.sleep(ms, state, wakeUp); });
+});
+EM_JS(void, drabina_wake, (), { Module.drabina.wake(); });
+EM_JS(void, drabina_draw, (const void* rgba, int width, int height), {
+  Module.drabina.draw(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+EM_JS(void, drabina_console, (const char* utf8), { console.log(UTF8ToString(utf8)); });
+EM_JS(void, drabina_store, (), { Module.drabina.store(); });
+EM_JS(void, drabina_toggle_fullscreen, (), { Module.drabina.toggleFullscreen(); });
+EM_JS(void, drabina_closing_card, (), { Module.drabina.closingCard(); });
+EM_JS(double, drabina_test_clock, (), {
+  const value = new URLSearchParams(location.search).get('zegar');
+  return value === null || !/^[0-9]+$/.test(value) ? -1 : Number(value);
+});
+// clang-format on
+
+namespace host {
+namespace {
+
+constexpr double kRestMilliseconds = 100;  // an empty GetMsg waits at most this for input
+constexpr double kForever = std::numeric_limits<double>::infinity();
+constexpr const char* kCanvas = "#canvas";
+constexpr const char* kCloseButton = "#zamknij";
+// Each handler ends with drabina_wake: input arrived, and the program runs
+// again as soon as the page lets it.
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* data) {
+  static_cast<WebHost*>(data)->MovePointer(event->targetX, event->targetY);
+  if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    host_window::Post(IDCMP_MOUSEMOVE, 0);
+  } else {
+    const bool up = type == EMSCRIPTEN_EVENT_MOUSEUP;
+    if (event->button == 0) host_window::Post(IDCMP_MOUSEBUTTONS, up ? SELECTUP : SELECTDOWN);
+    if (event->button == 2) host_window::Post(IDCMP_MOUSEBUTTONS, up ? MENUUP : MENUDOWN);
+  }
+  drabina_wake();
+  return type != EMSCRIPTEN_EVENT_MOUSEMOVE;
+}
+
+// The page's key names onto the window's keys. True when the key was the
+// program's, so the browser does nothing more with it.
+bool PostKey(const EmscriptenKeyboardEvent& event) {
+  using window_input::Key;
+  const std::string_view key = event.key;
+  if (event.metaKey) return false;
+  if (key == "F11") {
+    drabina_toggle_fullscreen();
+    return true;
+  }
+  std::size_t at = 0;
+  const bool oneCharacter = amigapl::NextCodePoint(key, at).has_value() && at == key.size();
+  if (oneCharacter && event.ctrlKey && !event.altKey) {
+    window_input::Post(window_input::ControlLetter(key[0], IEQUALIFIER_CONTROL));
+    return key == "b" || key == "B";  // Ctrl-B is the name entry's; others stay the browser's too
+  }
+  if (oneCharacter) {
+    window_input::Post(window_input::TypedText(key, event.shiftKey ? IEQUALIFIER_LSHIFT : 0, event.altKey));
+    return true;
+  }
+  static constexpr std::pair<std::string_view, Key> kNamed[] = {{"Enter", Key::Return},   {"Backspace", Key::Backspace},
+                                                                {"Tab", Key::Tab},        {"Escape", Key::Escape},
+                                                                {"Delete", Key::Delete},  {"ArrowUp", Key::Up},
+                                                                {"ArrowDown", Key::Down}, {"ArrowRight", Key::Right},
+                                                                {"ArrowLeft", Key::Left}, {"Help", Key::Help}};
+  for (const auto& [name, named] : kNamed) {
+    if (key == name) {
+      window_input::Post(window_input::NamedKey(named, 0));
+      return true;
+    }
+  }
+  if (key.size() >= 2 && key.size() <= 3 && key[0] == 'F') {
+    const int number = std::atoi(std::string(key.substr(1)).c_str());
+    // F5 and the like still reload the page as the player expects.
+    if (number >= 1 && number <= 10) window_input::Post(window_input::NamedKey(Key::F1, 0, number - 1));
+  }
+  return false;
+}
+
+EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* event, void*) {
+  const bool taken = PostKey(*event);
+  drabina_wake();
+  return taken;
+}
+
+EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void* data) {
+  static_cast<WebHost*>(data)->Focus(type == EMSCRIPTEN_EVENT_FOCUS);
+  drabina_wake();
+  return false;
+}
+
+EM_BOOL OnCloseButton(int, const EmscriptenMouseEvent*, void*) {
+  host_window::Post(IDCMP_CLOSEWINDOW, 0);
+  drabina_wake();
+  return true;
+}
+
+}  // namespace
+
+WebHost::WebHost() : startedAt_(emscripten_get_now()), testClock_(drabina_test_clock()) {}
+
+WebHost::~WebHost() { CloseDisplay(); }
+
+bool WebHost::OpenDisplay() {
+  emscripten_set_mousedown_callback(kCanvas, this, false, OnMouse);
+  emscripten_set_mouseup_callback(kCanvas, this, false, OnMouse);
+  emscripten_set_mousemove_callback(kCanvas, this, false, OnMouse);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnKey);
+  emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnFocus);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnFocus);
+  emscripten_set_click_callback(kCloseButton, this, false, OnCloseButton);
+  ticks_.Start(emscripten_get_now());
+  displayOpen_ = true;
+  return true;
+}
+
+void WebHost::CloseDisplay() {
+  if (!displayOpen_) return;
+  emscripten_html5_remove_all_event_listeners();
+  displayOpen_ = false;
+}
+
+void WebHost::WaitForInput() { Pump(kForever, true); }
+
+void WebHost::Rest() { Pump(emscripten_get_now() + kRestMilliseconds, true); }
+
+void WebHost::Pause(LONG ticks) { Pump(emscripten_get_now() + double(ticks) * 1000 / TICKS_PER_SECOND, false); }
+
+void WebHost::WriteOutput(std::string_view amigaPL) {
+  pendingOutput_ += amigapl::ToUtf8(amigaPL);
+  for (std::size_t end; (end = pendingOutput_.find('\n')) != std::string::npos;) {
+    drabina_console(pendingOutput_.substr(0, end).c_str());
+    pendingOutput_.erase(0, end + 1);
+  }
+}
+
+struct DateStamp WebHost::Now() {
+  if (testClock_ >= 0) {
+    return DateStampAt(std::int64_t(testClock_),
+                       std::int64_t((emscripten_get_now() - startedAt_) * TICKS_PER_SECOND / 1000));
+  }
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return DateStampAt(std::int64_t(now) + local.tm_gmtoff);
+}
+
+void WebHost::Finish() {
+  if (!pendingOutput_.empty()) WriteOutput("\n");
+  StoreFiles();
+  CloseDisplay();
+  drabina_closing_card();
+}
+
+void WebHost::MovePointer(double x, double y) {
+  // The canvas is shown at a whole multiple of the frame, whatever the page's size.
+  const BitMap* frame = host_window::Frame();
+  double width = 0, height = 0;
+  if (frame == nullptr || emscripten_get_element_css_size(kCanvas, &width, &height) != EMSCRIPTEN_RESULT_SUCCESS ||
+      width <= 0 || height <= 0) {
+    return;
+  }
+  host_window::MovePointer(WORD(std::floor(x * frame->Width / width)), WORD(std::floor(y * frame->Height / height)));
+}
+
+void WebHost::Pump(double deadline, bool stopOnInput) {
+  StoreFiles();
+  BitMap* frame = host_window::Frame();
+  if (frame == nullptr) {
+    if (deadline != kForever && deadline > emscripten_get_now()) drabina_wait(deadline - emscripten_get_now(), 1);
+    return;
+  }
+  for (;;) {
+    if (!frame->damage.Empty()) Present(*frame);
+    const double now = emscripten_get_now();
+    ticks_.Post(now);
+    if ((stopOnInput && host_window::InputWaiting()) || now >= deadline) return;
+    const double until = std::min(ticks_.NextDue(now), deadline);
+    drabina_wait(std::max(until - now, 1.0), stopOnInput ? 2 : 1);
+  }
+}
+
+void WebHost::Present(BitMap& frame) {
+  canvasPixels_.resize(frame.Pixels.size());
+  // 0xAARRGGBB to the canvas's R, G, B, A bytes, always opaque.
+  std::transform(frame.Pixels.begin(), frame.Pixels.end(), canvasPixels_.begin(), [](ULONG pixel) {
+    return std::uint32_t(0xFF000000u | (pixel & 0x0000FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16));
+  });
+  drabina_draw(canvasPixels_.data(), frame.Width, frame.Height);
+  frame.damage.Take();
+}
+
+void WebHost::StoreFiles() {
+  if (!storeDue_) return;
+  storeDue_ = false;
+  drabina_store();
+}
+
+}  // namespace host

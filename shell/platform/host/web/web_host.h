@@ -1,0 +1,60 @@
+// The host in a web page (WebAssembly): the window's bitmap drawn into the
+// page's canvas, the page's mouse, keys and focus turned into the window's
+// messages, and every wait handed back to the browser (Asyncify), so the
+// page stays responsive and idles. The page's side is the JavaScript
+// beside this file (wait.js first). The files the program writes are kept
+// in the browser's storage, which is written after each one closes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/platform/graphics.h"
+#include "shell/platform/host.h"
+#include "shell/platform/host/window_input.h"
+
+namespace host {
+
+class WebHost final : public Host {
+ public:
+  WebHost();
+  ~WebHost() override;
+
+  bool OpenDisplay() override;
+  void CloseDisplay() override;
+  void WaitForInput() override;
+  void Rest() override;
+  void Pause(LONG ticks) override;
+  void WriteOutput(std::string_view amigaPL) override;
+  struct DateStamp Now() override;
+  bool HasLibrary(std::string_view) const override { return true; }
+  void WrittenFileClosed() override { storeDue_ = true; }
+
+  // The program has ended: its files go to storage and the page shows its
+  // closing card.
+  void Finish();
+
+  // From the page's event handlers.
+  void MovePointer(double x, double y);
+  void Focus(bool focused) { ticks_.Focus(focused); }
+
+ private:
+  // Stores what the program wrote, draws the frame if it changed, posts
+  // the ticks that are due, and sleeps until `deadline` (milliseconds of
+  // the page's clock), or sooner when `stopOnInput` and a message is queued.
+  void Pump(double deadline, bool stopOnInput);
+  void Present(BitMap& frame);
+  // Files written since the last wait go to the browser's storage: by now
+  // the program has renamed or removed what it meant to.
+  void StoreFiles();
+
+  bool displayOpen_ = false;
+  bool storeDue_ = false;  // a written file was closed since the last store
+  window_input::Ticks ticks_;
+  std::vector<std::uint32_t> canvasPixels_;  // R, G, B, A bytes
+  std::string pendingOutput_;                // UTF-8 up to the next line end
+  double startedAt_ = 0;
+  double testClock_ = -1;  // ?zegar=SECONDS in the page's address: a fixed start time
+};
+
+}  // namespace host

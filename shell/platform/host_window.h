@@ -1,0 +1,24 @@
+// The program's window as a host sees it: the frame to show, with what
+// drawing changed since the last present, and the input to post, which
+// becomes the window's messages as the platform sends them. While no window
+// is open there is no frame, and input goes nowhere.
+#pragma once
+
+#include "shell/platform/graphics.h"
+#include "shell/platform/intuition.h"
+
+namespace host_window {
+
+// The open window's bitmap, its damage the rectangles not yet presented;
+// null while no window is open.
+BitMap* Frame();
+// Whether a message waits on the window's port.
+bool InputWaiting();
+// Queues a message of the class, if the window asked for that class. Motion
+// is queued at most once (later motion moves the queued message) and a tick
+// only when the last one was replied to, as the platform does.
+void Post(ULONG messageClass, UWORD code, UWORD qualifier = 0);
+// Where the pointer is, in the window's pixels; messages take it from here.
+void MovePointer(WORD x, WORD y);
+
+}  // namespace host_window

@@ -1,0 +1,58 @@
+// One browser test file's run: the browser build served, Chromium started,
+// the desktop build beside it, and the checks counted. Run by
+// tests/web/browser_test.sh, which gives, in the environment:
+//   DRABINA_WEB_BUILD     the browser build's folder (tools/web/build.sh)
+//   DRABINA_REPLAY        the desktop's drabina-replay
+//   DRABINA_SCRIPT_STEPS  the desktop's drabina_script_steps
+//   DRABINA_TEST_WORK     a scratch folder
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { launchChromium } from './chromium.mjs';
+import { Desktop } from './desktop.mjs';
+import { GamePage } from './game_page.mjs';
+import { serve } from './server.mjs';
+
+export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
+// The clock the screenshots were made with: a page opened with it draws as they do.
+export const kClock = 1767225600;
+
+function required(name) {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set: run the browser tests through tests/web/browser_test.sh`);
+  return value;
+}
+
+export async function startSession() {
+  const work = required('DRABINA_TEST_WORK');
+  let failures = 0;
+  const check = (ok, what) => {
+    console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
+    if (!ok) failures++;
+  };
+  const server = await serve(required('DRABINA_WEB_BUILD'));
+  const chromium = await launchChromium(work, (error) => check(false, `no error on the page: ${error.message}`));
+  const desktop = new Desktop({root, replayTool: required('DRABINA_REPLAY'), stepsTool: required('DRABINA_SCRIPT_STEPS'),
+                               work, clock: kClock});
+  return {
+    check,
+    desktop,
+    consoleLines: chromium.consoleLines,
+    // A new page of the game, at the screenshots' clock; `prepare(page)`
+    // may change the browser before the page loads.
+    async gamePage(prepare = async () => {}) {
+      const page = await chromium.newPage();
+      await prepare(page);
+      return new GamePage(page, `${server.url}?zegar=${kClock}`);
+    },
+    // Checks the console, closes everything and ends the process with the verdict.
+    async finish(name) {
+      const troubles = chromium.consoleLines.filter((line) => /error|abort|warning/i.test(line));
+      check(troubles.length === 0, `no errors or warnings on the console: ${troubles.join(' / ')}`);
+      await chromium.browser.close();
+      await server.close();
+      console.log(failures === 0 ? `${name}: passed` : `${name}: ${failures} failed`);
+      process.exit(failures === 0 ? 0 : 1);
+    },
+  };
+}
