@@ -1,6 +1,8 @@
 #include "quiz/game_end.h"
 
 #include "quiz/game_screen.h"
+#include "quiz/quiz_descriptions.h"
+#include "quiz/rung_markers.h"
 #include "records/high_scores.h"
 #include "screens/name_entry.h"
 #include "shell/input.h"
@@ -9,10 +11,14 @@
 #include "shell/program_resources.h"
 #include "shell/startup.h"
 
+// The ladder's top sum for a won game, else the sum of the highest
+// guaranteed rung passed.
 std::string_view PrizeText(LONG level) {
-  if (level >= 12) return "10000000 zł"_apl;
-  if (level >= 8) return "25000 zł"_apl;
-  if (level >= 4) return "1000 zł"_apl;
+  constexpr LONG kTop = LONG(std::size(kRungMarkers)) - 1;
+  if (level > kTop) return kRungMarkers[kTop].sum;
+  for (auto rung = std::rbegin(kGuaranteedRungs); rung != std::rend(kGuaranteedRungs); ++rung) {
+    if (level > *rung) return kRungMarkers[*rung].sum;
+  }
   return "0 zł"_apl;
 }
 
@@ -23,10 +29,11 @@ NextScreen RunGameEnd() {
   const std::string_view prize = PrizeText(GameLevel);
   Text(WindowRastPort, prize.data(), ULONG(prize.size()));
   EnterResult(PlayerName, GameLevel);
+  DescribeGameEnd();
 
   for (;;) {
     if (!TakeInputMessage(MainWindow)) continue;
-    if (IsClick() && MainWindow->MouseY > 0) return NextScreen::MainMenu;
+    if (IsClick() && Holds(kGameEndLeave, MainWindow->MouseX, MainWindow->MouseY)) return NextScreen::MainMenu;
     if (InputClass == IDCMP_CLOSEWINDOW) Shutdown();
   }
 }

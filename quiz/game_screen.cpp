@@ -1,7 +1,9 @@
 #include "quiz/game_screen.h"
 
-#include "quiz/lifelines.h"
+#include "quiz/answer_fields.h"
+#include "quiz/lifeline_icons.h"
 #include "quiz/question_bank.h"
+#include "quiz/quiz_descriptions.h"
 #include "quiz/rung_markers.h"
 #include "screens/name_entry.h"
 #include "shell/input.h"
@@ -17,46 +19,12 @@ BitMap* GameBackground = nullptr;
 
 namespace {
 
-struct Point {
-  WORD x, y;
-};
-
-struct Box {
-  WORD left, top, right, bottom;
-  bool Holds(WORD x, WORD y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
-
 constexpr Point kQuestionLine1At = {65, 323};
 constexpr Point kQuestionLine2At = {65, 346};
-constexpr Point kAnswerAt[4] = {{65, 403}, {345, 403}, {65, 450}, {345, 450}};
 constexpr Point kNameAt = {32, 46};
 
-constexpr Box kAnswerBoxes[4] = {{63, 382, 289, 415}, {341, 382, 569, 415}, {63, 430, 289, 465}, {341, 430, 569, 465}};
-constexpr LONG kAnswerCodes[4] = {1000, 100, 10, 1};
-
-struct LifelineIcon {
-  Box box;
-  Point usedMark;
-  WORD* used;
-  void (*run)();
-};
-const LifelineIcon kLifelineIcons[3] = {
-    {{444, 13, 496, 64}, {457, 42}, &HalveUsed, LifelineHalve},
-    {{510, 13, 563, 64}, {521, 42}, &FriendUsed, LifelineFriend},
-    {{574, 13, 627, 64}, {586, 42}, &AudienceUsed, LifelineAudience},
-};
-
-constexpr LONG kGuaranteedRungs[2] = {3, 7};
 constexpr LONG kLevelsPerTier = 4;
-constexpr LONG kWinningLevel = 12;
-
-bool RungMarkerDrawn(LONG rung, LONG level) {
-  if (rung == level) return true;
-  for (const LONG guaranteed : kGuaranteedRungs) {
-    if (rung == guaranteed && level > guaranteed) return true;
-  }
-  return false;
-}
+constexpr LONG kWinningLevel = std::size(kRungMarkers);
 
 void DrawField(Point at, const UBYTE (&field)[kTextFieldSize]) {
   Move(WindowRastPort, at.x, at.y);
@@ -68,19 +36,19 @@ void DrawQuestion() {
   RastPort* rp = WindowRastPort;
   if (GameBackground != nullptr) BltBitMapRastPort(GameBackground, 0, 0, rp, 0, 0, 640, 480, 0xC0);
   for (WORD& shown : AnswerShown) shown = 1;
+  ForgetHelpsShown();
 
   Move(rp, kNameAt.x, kNameAt.y);
   SetFont(rp, LargeFont);
-  ULONG nameLength = 0;
-  while (nameLength < sizeof PlayerName && PlayerName[nameLength] != 0) ++nameLength;
-  if (nameLength > 0) Text(rp, reinterpret_cast<CONST_STRPTR>(PlayerName), nameLength);
+  const std::string_view name = PlayerNameText();
+  if (!name.empty()) Text(rp, name.data(), ULONG(name.size()));
 
   for (const LifelineIcon& icon : kLifelineIcons) {
     if (*icon.used != 1) continue;
     Move(rp, icon.usedMark.x, icon.usedMark.y);
     Text(rp, "----", 4);
   }
-  for (LONG rung = 0; rung < 12; ++rung) {
+  for (LONG rung = 0; rung < LONG(std::size(kRungMarkers)); ++rung) {
     if (!RungMarkerDrawn(rung, GameLevel)) continue;
     const RungMarker& marker = kRungMarkers[rung];
     Move(rp, marker.x, marker.y);
@@ -92,6 +60,7 @@ void DrawQuestion() {
   DrawField(kQuestionLine1At, QuestionRecord.QuestionLine1);
   DrawField(kQuestionLine2At, QuestionRecord.QuestionLine2);
   for (int answer = 0; answer < 4; ++answer) DrawAnswerText(answer);
+  DescribeQuestion();
 }
 
 // The game's way out, to the end screen or to shutdown: the question file
@@ -116,11 +85,12 @@ int WaitForAnswer() {
     const WORD x = MainWindow->MouseX;
     const WORD y = MainWindow->MouseY;
     for (int answer = 0; answer < 4; ++answer) {
-      if (AnswerShown[answer] == 1 && kAnswerBoxes[answer].Holds(x, y)) return answer;
+      if (AnswerShown[answer] == 1 && Holds(kAnswerFields[answer].hit, x, y)) return answer;
     }
     for (const LifelineIcon& icon : kLifelineIcons) {
-      if (*icon.used == 0 && icon.box.Holds(x, y)) {
+      if (*icon.used == 0 && Holds(icon.box, x, y)) {
         icon.run();
+        DescribeQuestion();
         break;
       }
     }
@@ -129,11 +99,7 @@ int WaitForAnswer() {
 
 }  // namespace
 
-void DrawAnswerText(int answer) {
-  const UBYTE(*fields[4])[kTextFieldSize] = {&QuestionRecord.AnswerA, &QuestionRecord.AnswerB, &QuestionRecord.AnswerC,
-                                             &QuestionRecord.AnswerD};
-  DrawField(kAnswerAt[answer], *fields[answer]);
-}
+void DrawAnswerText(int answer) { DrawField(kAnswerFields[answer].textAt, AnswerLine(QuestionRecord, answer)); }
 
 NextScreen RunGameScreen() {
   GameLevel = 0;
@@ -145,7 +111,7 @@ NextScreen RunGameScreen() {
   for (;;) {
     DrawQuestion();
     const int answer = WaitForAnswer();
-    if (QuestionRecord.CorrectAnswerCode != kAnswerCodes[answer]) break;
+    if (QuestionRecord.CorrectAnswerCode != kAnswerFields[answer].code) break;
     ++GameLevel;
     if (GameLevel == kWinningLevel) break;
     if (GameLevel % kLevelsPerTier == 0) {

@@ -10,12 +10,11 @@
 WORD HalveUsed = 0;
 WORD FriendUsed = 0;
 WORD AudienceUsed = 0;
+HelpsOnScreen HelpsShown;
 
 namespace {
 
-constexpr std::string_view kFriendAnswers[4] = {"Odpowiedź A"_apl, "Odpowiedź B"_apl, "Odpowiedź C"_apl,
-                                                "Odpowiedź D"_apl};
-static_assert(kFriendAnswers[0].size() == 11 && "Myślę że to będzie"_apl.size() == 18);
+static_assert(kFriendAnswers[0].size() == 11 && kFriendOpening.size() == 18);
 constexpr LONG kBarLeft[4] = {460, 490, 520, 550};
 constexpr LONG kBarWidth = 20;
 constexpr LONG kBarBase = 221;
@@ -29,6 +28,8 @@ void DrawHelpBox(RastPort* rp, LONG bottom) {
 }
 
 }  // namespace
+
+void ForgetHelpsShown() { HelpsShown = {}; }
 
 Removals ChooseRemovals(int correct, LONG (*nextRandom)()) {
   // When no answer is right, correct is -1 and the first two different draws go.
@@ -63,18 +64,19 @@ void LifelineHalve() {
   AnswerShown[gone.first] = 0;
   AnswerShown[gone.second] = 0;
   HalveUsed = 1;
+  HelpsShown.halve = true;
 }
 
 void LifelineFriend() {
   RastPort* rp = WindowRastPort;
   DrawHelpBox(rp, 240);
   Move(rp, 450, 160);
-  const std::string_view opening = "Myślę że to będzie"_apl;
-  Text(rp, opening.data(), ULONG(opening.size()));
+  Text(rp, kFriendOpening.data(), ULONG(kFriendOpening.size()));
   Move(rp, 450, 180);
   const int right = AnswerIndex(QuestionRecord.CorrectAnswerCode);
   if (right >= 0) Text(rp, kFriendAnswers[right].data(), ULONG(kFriendAnswers[right].size()));
   FriendUsed = 1;
+  HelpsShown.box = HelpsOnScreen::Box::Friend;
 }
 
 void LifelineAudience() {
@@ -84,9 +86,12 @@ void LifelineAudience() {
   Text(rp, "   A    B    C    D", 19);
   // Pure chance: the poll knows nothing of the right answer.
   const std::array<LONG, 4> poll = PollAudience(NextRandom);
+  HelpsShown.box = HelpsOnScreen::Box::Audience;
   for (int answer = 0; answer < 4; ++answer) {
+    HelpsShown.bars[answer] = -1;
     if (AnswerShown[answer] != 1) continue;
     RectFill(rp, kBarLeft[answer], 220 - 10 * poll[answer], kBarLeft[answer] + kBarWidth, kBarBase);
+    HelpsShown.bars[answer] = poll[answer];
   }
   AudienceUsed = 1;
 }

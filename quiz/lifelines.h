@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
+#include "shell/platform/amigapl.h"
 #include "shell/platform/exec.h"
 
 // 1 once the help was used in this game; the main menu clears them before
@@ -15,6 +17,23 @@ extern WORD AudienceUsed;
 void LifelineHalve();
 void LifelineFriend();
 void LifelineAudience();
+
+// What the helps drew over the question on screen. The friend's and the
+// audience's boxes lie on the same place, so only the later one is seen.
+struct HelpsOnScreen {
+  enum class Box { None, Friend, Audience };
+  bool halve = false;  // two answers taken away
+  Box box = Box::None;
+  std::array<LONG, 4> bars = {};  // the audience's steps for A to D; -1 where no bar was drawn
+};
+extern HelpsOnScreen HelpsShown;
+// The next question is drawn over all of it.
+void ForgetHelpsShown();
+
+// The friend's two lines: the opening, then the answer he names.
+inline constexpr std::string_view kFriendOpening = "Myślę że to będzie"_apl;
+inline constexpr std::string_view kFriendAnswers[4] = {"Odpowiedź A"_apl, "Odpowiedź B"_apl, "Odpowiedź C"_apl,
+                                                       "Odpowiedź D"_apl};
 
 // The random choices alone, with the random source given.
 struct Removals {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "quiz/answer_fields.h"
 #include "shell/platform/amigapl.h"
 #include "shell/platform/dos.h"
 #include "shell/random_source.h"
@@ -122,13 +123,15 @@ LONG ParseAnswerCode(const UBYTE* text, LONG length) {
 }
 
 int AnswerIndex(LONG correctAnswerCode) {
-  switch (correctAnswerCode) {
-    case 1000: return 0;
-    case 100: return 1;
-    case 10: return 2;
-    case 1: return 3;
-    default: return -1;
+  for (int answer = 0; answer < int(std::size(kAnswerFields)); ++answer) {
+    if (kAnswerFields[answer].code == correctAnswerCode) return answer;
   }
+  return -1;
+}
+
+const UBYTE (&AnswerLine(const QuestionRecordData& record, int answer))[kTextFieldSize] {
+  const UBYTE(*const lines[4])[kTextFieldSize] = {&record.AnswerA, &record.AnswerB, &record.AnswerC, &record.AnswerD};
+  return *lines[answer];
 }
 
 LONG DisplayLength(const UBYTE (&field)[kTextFieldSize]) {

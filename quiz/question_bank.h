@@ -61,6 +61,9 @@ void PickRecord();
 void FetchRecord();
 void ReleaseTierFile();
 
+// The field of answer 0 to 3, A to D.
+const UBYTE (&AnswerLine(const QuestionRecordData& record, int answer))[kTextFieldSize];
+
 // How many bytes of a text field are drawn: up to its first zero, at most 55.
 LONG DisplayLength(const UBYTE (&field)[kTextFieldSize]);
 

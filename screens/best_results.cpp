@@ -2,18 +2,11 @@
 #include "screens/best_results.h"
 
 #include "records/high_scores.h"
+#include "screens/screen_descriptions.h"
 #include "shell/input.h"
 #include "shell/pictures.h"
 #include "shell/program_resources.h"
 #include "shell/startup.h"
-
-namespace {
-
-// Always 13 bytes, whatever the name's length: what follows a short name in
-// its field is drawn with it.
-constexpr ULONG kDrawnNameBytes = 13;
-
-}  // namespace
 
 NextScreen RunBestResults() {
   ShowPicture("PROGDIR:grafika/najlepsze_wyniki.jpg", 0, 0);
@@ -23,12 +16,11 @@ NextScreen RunBestResults() {
     Move(rp, row % 2 == 0 ? 80 : 320, WORD(200 + 20 * row));
     Text(rp, reinterpret_cast<CONST_STRPTR>(HighScoreTable.names[row]), kDrawnNameBytes);
   }
+  DescribeBestResults();
   // Polls: an empty GetMsg returns at once after letting the machine rest.
   for (;;) {
     if (!TakeInputMessage(MainWindow)) continue;
-    // A press on the window's left or top edge line does not count.
-    const WORD x = MainWindow->MouseX, y = MainWindow->MouseY;
-    if (IsClick() && x > 0 && x <= 639 && y > 0 && y <= 479) return NextScreen::MainMenu;
+    if (IsClick() && Holds(kBestResultsLeave, MainWindow->MouseX, MainWindow->MouseY)) return NextScreen::MainMenu;
     if (InputClass == IDCMP_CLOSEWINDOW) Shutdown();
   }
 }

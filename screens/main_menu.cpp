@@ -4,6 +4,7 @@
 
 #include "quiz/lifelines.h"
 #include "screens/menu_buttons.h"
+#include "screens/screen_descriptions.h"
 #include "shell/input.h"
 #include "shell/pictures.h"
 #include "shell/platform/amigapl.h"
@@ -50,6 +51,7 @@ NextScreen Leave(MenuAction action) {
     case MenuAction::Information:
       // Input made meanwhile stays queued for the menu that follows.
       ShowPicture("PROGDIR:grafika/info.jpg", 0, 0);
+      DescribeInformation();
       Delay(300);
       return NextScreen::MainMenu;
     case MenuAction::Quit:
@@ -67,6 +69,7 @@ NextScreen RunMainMenu() {
     PutStr("Wystąpił błąd podczas wczytywania rysunku!\n"_apl.data());
     Shutdown();
   }
+  DescribeMainMenu();
   for (;;) {
     // Ticks wake the wait about ten times a second, so the light follows
     // the pointer even when nothing else happens.

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
+#include "shell/places.h"
+#include "shell/platform/amigapl.h"
 #include "shell/platform/exec.h"
 
 enum class MenuAction { NewGame, None, BestResults, Information, Quit };
@@ -15,6 +18,7 @@ struct MenuButton {
   WORD normalSheetY;       // in the sheet's normal column
   WORD drawnY;             // in the window
   MenuAction action;
+  std::string_view label;  // AmigaPL, as the picture shows it; none on the button that does nothing
 };
 
 inline constexpr WORD kButtonHitLeft = 132;
@@ -26,19 +30,22 @@ inline constexpr WORD kButtonImageWidth = 244;
 inline constexpr WORD kButtonImageHeight = 72;
 
 inline constexpr std::array<MenuButton, 5> kMenuButtons = {{
-    {132, 191, 0, 0, 128, MenuAction::NewGame},
-    {194, 259, 72, 70, 192, MenuAction::None},  // lights up, does nothing
-    {262, 316, 141, 135, 260, MenuAction::BestResults},
-    {319, 384, 215, 191, 317, MenuAction::Information},
-    {387, 456, 287, 267, 385, MenuAction::Quit},
+    {132, 191, 0, 0, 128, MenuAction::NewGame, "Nowa gra"_apl},
+    {194, 259, 72, 70, 192, MenuAction::None, ""},  // lights up, does nothing
+    {262, 316, 141, 135, 260, MenuAction::BestResults, "Najlepsze wyniki"_apl},
+    {319, 384, 215, 191, 317, MenuAction::Information, "Informacje"_apl},
+    {387, 456, 287, 267, 385, MenuAction::Quit, "Koniec"_apl},
 }};
+
+constexpr Rectangle HitRectangle(const MenuButton& button) {
+  return {kButtonHitLeft, button.hitTop, kButtonHitRight, button.hitBottom};
+}
 
 // The index of the button whose hit rectangle holds (x, y), or -1 for the
 // gaps between them and everywhere else.
 constexpr int MenuButtonAt(WORD x, WORD y) {
-  if (x < kButtonHitLeft || x > kButtonHitRight) return -1;
   for (int i = 0; i < int(kMenuButtons.size()); ++i) {
-    if (y >= kMenuButtons[i].hitTop && y <= kMenuButtons[i].hitBottom) return i;
+    if (Holds(HitRectangle(kMenuButtons[i]), x, y)) return i;
   }
   return -1;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "screens/screen_descriptions.h"
 #include "shell/input.h"
 #include "shell/pictures.h"
 #include "shell/program_resources.h"
@@ -11,11 +12,6 @@
 UBYTE PlayerName[14] = {};
 
 namespace {
-
-constexpr int kLongestName = 11;
-constexpr WORD kFieldX = 200;
-constexpr WORD kFieldBaseline = 322;
-constexpr WORD kCellWidth = 15;  // every character, whatever its glyph's width
 
 constexpr UWORD kCtrlB = 2;
 constexpr UWORD kBackspace = 8;
@@ -41,6 +37,11 @@ constexpr Key KeyFor(UWORD code) {
 
 }  // namespace
 
+std::string_view PlayerNameText() {
+  const auto* bytes = reinterpret_cast<const char*>(PlayerName);
+  return {bytes, std::size_t(std::find(bytes, bytes + sizeof PlayerName, 0) - bytes)};
+}
+
 NextScreen RunNameEntry() {
   // Bytes 12 and 13 are never written, so the name always ends in zeros.
   std::fill(PlayerName, PlayerName + 12, UBYTE(0));
@@ -49,33 +50,36 @@ NextScreen RunNameEntry() {
   WORD nameOffset = 0;
   RastPort* rp = MainWindow->RPort;
   SetFont(rp, LargeFont);
+  DescribeNameEntry();
   for (;;) {
     WaitPort(MainWindow->UserPort);
     if (!TakeInputMessage(MainWindow)) continue;
     if (InputClass == IDCMP_CLOSEWINDOW) Shutdown();
     if (InputClass != IDCMP_VANILLAKEY) continue;
 
-    Move(rp, kFieldX + nameOffset, kFieldBaseline);
+    Move(rp, kNameFieldX + nameOffset, kNameBaseline);
     // A full name can't be corrected: whatever comes next confirms it.
     if (nameLength >= kLongestName) return NextScreen::Game;
     const Key key = KeyFor(InputCode);
     switch (key.effect) {
       case KeyEffect::Append:
         Text(rp, reinterpret_cast<CONST_STRPTR>(&key.character), 1);
-        nameOffset += kCellWidth;
+        nameOffset += kNameCellWidth;
         PlayerName[nameLength++] = key.character;
+        DescribeNameEntry();
         break;
       case KeyEffect::Confirm: return NextScreen::Game;
       case KeyEffect::Erase:
         if (nameLength == 0) break;
         --nameLength;
-        nameOffset -= kCellWidth;
+        nameOffset -= kNameCellWidth;
         PlayerName[nameLength] = 0;
         // Two spaces in JAM2 paint the whole cell over with the background pen.
         SetDrMd(rp, JAM2);
-        Move(rp, kFieldX + nameOffset, kFieldBaseline);
+        Move(rp, kNameFieldX + nameOffset, kNameBaseline);
         Text(rp, "  ", 2);
         SetDrMd(rp, JAM1);
+        DescribeNameEntry();
         break;
       case KeyEffect::Nothing: break;
     }

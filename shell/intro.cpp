@@ -1,6 +1,8 @@
 #include "shell/intro.h"
 
+#include "shell/description_parts.h"
 #include "shell/pictures.h"
+#include "shell/platform/amigapl.h"
 #include "shell/platform/dos.h"
 
 namespace {
@@ -19,6 +21,7 @@ constexpr IntroCard kIntro[] = {
 }  // namespace
 
 void PlayIntro() {
+  DescribeTitle(ScreenKind::Intro, "Drabina"_apl);
   for (const IntroCard& card : kIntro) {
     ShowPicture(card.picture, 0, 0);
     Delay(card.pauseTicks);

@@ -16,6 +16,11 @@ struct BitMap {
   Damage damage;
 };
 
+// A rectangle of pixels, both edges included.
+struct Rectangle {
+  WORD MinX, MinY, MaxX, MaxY;
+};
+
 inline constexpr UBYTE FS_NORMAL = 0;
 inline constexpr UBYTE FSF_TAGGED = 0x80;
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "shell/platform/dos.h"
+#include "shell/platform/screen_description.h"
 
 namespace host {
 
@@ -52,6 +53,10 @@ class Host {
   // Told of each resource the program opens or closes ("CloseLibrary
   // dos.library"), so a test can check the order; most hosts ignore it.
   virtual void Trace(std::string_view /*event*/) {}
+
+  // The screen in words, each time what it shows changes; a host that has
+  // no use for it ignores it.
+  virtual void Describe(const ScreenDescription& /*description*/) {}
 };
 
 void Use(Host* host);

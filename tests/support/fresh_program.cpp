@@ -26,6 +26,7 @@ void FreshProgram() {
   InputCode = 0;
   std::fill(std::begin(PlayerName), std::end(PlayerName), UBYTE(0));
   HalveUsed = FriendUsed = AudienceUsed = 0;
+  HelpsShown = {};
   GameLevel = 0;
   std::fill(std::begin(AnswerShown), std::end(AnswerShown), WORD(1));
   GamePicture = {};

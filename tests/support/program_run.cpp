@@ -56,7 +56,7 @@ ProgramRun Run(const TestDrawer& drawer, std::string_view script, std::int64_t c
     return {};
   }
   progdir::Use({drawer.Path()});
-  host::HeadlessHost headless({.clockSeconds = clockSeconds, .keepPresents = true},
+  host::HeadlessHost headless({.clockSeconds = clockSeconds, .keepPresents = true, .keepDescriptions = true},
                               std::move(std::get<host::Script>(parsed)));
   if (prepare) prepare(headless);
   const host::ReplayEnd end = host::RunReplay(headless, program);
@@ -67,6 +67,7 @@ ProgramRun Run(const TestDrawer& drawer, std::string_view script, std::int64_t c
   run.elapsedTicks = headless.ElapsedTicks();
   run.presents = headless.Presents();
   run.presented = headless.Presented();
+  run.descriptions = headless.Descriptions();
   return run;
 }
 

@@ -60,6 +60,7 @@ struct ProgramRun {
   std::int64_t elapsedTicks = 0;
   std::vector<std::vector<DamageRect>> presents;  // each present's rectangles, in order
   host::HeadlessHost::PresentCounts presented;
+  std::vector<ScreenDescription> descriptions;  // every one given, in order
 };
 
 // Runs the program from start-up with the script's input, with the drawer

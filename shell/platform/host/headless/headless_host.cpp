@@ -49,6 +49,11 @@ struct DateStamp HeadlessHost::Now() {
   return DateStampAt(options_.clockSeconds, elapsedTicks_);
 }
 
+void HeadlessHost::Describe(const ScreenDescription& description) {
+  described_ = description;
+  if (options_.keepDescriptions) descriptions_.push_back(description);
+}
+
 bool HeadlessHost::HasLibrary(std::string_view name) const { return !missingLibraries_.contains(name); }
 
 void HeadlessHost::Present() {

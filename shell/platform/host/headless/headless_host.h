@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ class HeadlessHost final : public Host {
     std::filesystem::path snapDir;              // where `snap` writes; empty: nowhere
     bool echoOutput = false;                    // also show the output on stdout as UTF-8
     bool keepPresents = false;                  // keep each present's rectangles, not just the counts
+    bool keepDescriptions = false;              // keep every description given, not just the last
   };
 
   // What the presents so far covered, as the SDL host would make them when
@@ -59,6 +61,10 @@ class HeadlessHost final : public Host {
   // With keepPresents, each present: the rectangles of the frame that
   // drawing changed since the one before.
   const std::vector<std::vector<DamageRect>>& Presents() const { return presents_; }
+  // The screen's description as last given, or null before the first.
+  const ScreenDescription* Described() const { return described_ ? &*described_ : nullptr; }
+  // With keepDescriptions, every description given, in order.
+  const std::vector<ScreenDescription>& Descriptions() const { return descriptions_; }
 
   bool OpenDisplay() override;
   void CloseDisplay() override;
@@ -69,6 +75,7 @@ class HeadlessHost final : public Host {
   struct DateStamp Now() override;
   bool HasLibrary(std::string_view name) const override;
   void Trace(std::string_view event) override { traced_.emplace_back(event); }
+  void Describe(const ScreenDescription& description) override;
 
  private:
   // Carries out script lines up to and including the next one that makes
@@ -86,6 +93,8 @@ class HeadlessHost final : public Host {
   std::map<std::string, BitMap, std::less<>> snaps_;
   PresentCounts presented_;
   std::vector<std::vector<DamageRect>> presents_;
+  std::optional<ScreenDescription> described_;
+  std::vector<ScreenDescription> descriptions_;
   std::int64_t elapsedTicks_ = 0;
 };
 

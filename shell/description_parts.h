@@ -1,0 +1,20 @@
+// What the screens build their descriptions from (screen_description.h).
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "shell/platform/screen_description.h"
+
+// The parts, one after another.
+std::string Joined(std::initializer_list<std::string_view> parts);
+// What a text the game draws reads as: without the control codes, which
+// the font draws with no ink, and without spaces at either end.
+std::string ShownText(std::string_view amigaPL);
+
+// A screen with a heading and nothing else to read or click.
+void DescribeTitle(ScreenKind kind, std::string_view heading);
+// The one control of a screen that any click in `leave` leaves for the
+// menu; Esc in keyboard play.
+ScreenControl BackToMenu(const Rectangle& leave);
