@@ -110,7 +110,7 @@ void DescribeQuestion() {
 void DescribeGameEnd() {
   const ScreenDescription end{
       .kind = ScreenKind::GameEnd,
-      .heading = std::string("Koniec gry"_apl),
+      .heading = "Koniec gry",
       .texts = {Joined({"Twoja wygrana: "_apl, PrizeText(GameLevel)})},
       .controls = {BackToMenu(kGameEndLeave)},
   };
