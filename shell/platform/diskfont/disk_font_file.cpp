@@ -42,9 +42,24 @@ class Reader {
 };
 
 UWORD Word(std::span<const std::uint8_t> bytes, std::size_t at) { return UWORD(bytes[at] << 8 | bytes[at + 1]); }
-ULONG Long(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return ULONG(bytes[at]) << 24 | ULONG(bytes[at + 1]) << 16 | ULONG(bytes[at + 2]) << 8 | ULONG(bytes[at + 3]);
-}
+
+// The first hunk's memory: the data the file gives it, then zeros up to the
+// size its header gives it. The zeros are not stored, since a damaged file
+// may ask for a megabyte of them.
+struct Hunk {
+  std::vector<std::uint8_t> data;
+  std::size_t size = 0;
+
+  std::uint8_t At(std::size_t at) const { return at < data.size() ? data[at] : 0; }
+  UWORD Word(std::size_t at) const { return UWORD(At(at) << 8 | At(at + 1)); }
+  ULONG Long(std::size_t at) const { return ULONG(Word(at)) << 16 | Word(at + 2); }
+  std::vector<std::uint8_t> Bytes(std::size_t at, std::size_t count) const {
+    std::vector<std::uint8_t> bytes(count, 0);
+    if (at < data.size())
+      std::copy_n(data.begin() + std::ptrdiff_t(at), std::min(count, data.size() - at), bytes.begin());
+    return bytes;
+  }
+};
 
 constexpr ULONG kSizeMask = 0x3FFFFFFF;  // bits 30 and 31 ask for a kind of memory
 constexpr ULONG kMemoryFlagsBoth = 0xC0000000;
@@ -53,9 +68,7 @@ constexpr ULONG kHunkDebug = 0x3F1;
 constexpr ULONG kMaxHunks = 1024;
 constexpr ULONG kMaxHunkLongs = ULONG(1) << 18;  // 1 MiB: the largest real bitmap fonts take tens of KiB
 
-// The first hunk's memory: its data, zero-filled up to the size the header
-// gives it.
-std::optional<std::vector<std::uint8_t>> FirstHunk(std::span<const std::uint8_t> file) {
+std::optional<Hunk> FirstHunk(std::span<const std::uint8_t> file) {
   Reader in(file);
   if (in.Long() != kHunkHeader) return std::nullopt;
   for (;;) {  // resident library names, a list ended by 0
@@ -78,7 +91,7 @@ std::optional<std::vector<std::uint8_t>> FirstHunk(std::span<const std::uint8_t>
   const ULONG hunkLongs = sizes.front();
   if (hunkLongs > kMaxHunkLongs) return std::nullopt;
 
-  std::optional<std::vector<std::uint8_t>> memory;
+  std::optional<Hunk> memory;
   for (;;) {
     const auto id = in.Long();
     if (!id) return std::nullopt;
@@ -91,8 +104,7 @@ std::optional<std::vector<std::uint8_t>> FirstHunk(std::span<const std::uint8_t>
       if (!longs || (*longs & kSizeMask) > hunkLongs) return std::nullopt;
       const auto data = in.Take(std::uint64_t(*longs & kSizeMask) * 4);
       if (!data) return std::nullopt;
-      memory.emplace(data->begin(), data->end());
-      memory->resize(std::size_t(hunkLongs) * 4, 0);
+      memory.emplace(Hunk{{data->begin(), data->end()}, std::size_t(hunkLongs) * 4});
     } else if (kind == kHunkReloc32 && memory) {
       for (;;) {
         const auto count = in.Long();
@@ -102,7 +114,7 @@ std::optional<std::vector<std::uint8_t>> FirstHunk(std::span<const std::uint8_t>
         if (!target || *target < *first || *target > *last) return std::nullopt;
         for (ULONG i = 0; i < *count; ++i) {
           const auto offset = in.Long();
-          if (!offset || std::uint64_t(*offset) + 4 > memory->size()) return std::nullopt;
+          if (!offset || std::uint64_t(*offset) + 4 > memory->size) return std::nullopt;
         }
       }
     } else if (kind == kHunkSymbol && memory) {
@@ -153,42 +165,41 @@ std::optional<std::vector<ContentsEntry>> ParseContents(std::span<const std::uin
 }
 
 std::optional<TextFont> ParseSizeFile(std::span<const std::uint8_t> bytes) {
-  const auto memory = FirstHunk(bytes);
-  if (!memory || memory->size() < kTextFontEnd) return std::nullopt;
-  const std::span<const std::uint8_t> hunk(*memory);
-  if (Word(hunk, 0x12) != kFontHeaderId) return std::nullopt;
+  const auto hunk = FirstHunk(bytes);
+  if (!hunk || hunk->size < kTextFontEnd) return std::nullopt;
+  if (hunk->Word(0x12) != kFontHeaderId) return std::nullopt;
 
   constexpr std::size_t tf = kTextFontOffset;
   TextFont font;
-  font.tf_YSize = Word(hunk, tf + 20);
-  font.tf_Style = hunk[tf + 22];
-  font.tf_Flags = hunk[tf + 23];
-  font.tf_XSize = Word(hunk, tf + 24);
-  font.tf_Baseline = Word(hunk, tf + 26);
-  font.tf_BoldSmear = Word(hunk, tf + 28);
-  font.tf_LoChar = hunk[tf + 32];
-  font.tf_HiChar = hunk[tf + 33];
-  const ULONG charData = Long(hunk, tf + 34);
-  font.tf_Modulo = Word(hunk, tf + 38);
-  const ULONG charLoc = Long(hunk, tf + 40);
-  const ULONG charSpace = Long(hunk, tf + 44);
-  const ULONG charKern = Long(hunk, tf + 48);
+  font.tf_YSize = hunk->Word(tf + 20);
+  font.tf_Style = hunk->At(tf + 22);
+  font.tf_Flags = hunk->At(tf + 23);
+  font.tf_XSize = hunk->Word(tf + 24);
+  font.tf_Baseline = hunk->Word(tf + 26);
+  font.tf_BoldSmear = hunk->Word(tf + 28);
+  font.tf_LoChar = hunk->At(tf + 32);
+  font.tf_HiChar = hunk->At(tf + 33);
+  const ULONG charData = hunk->Long(tf + 34);
+  font.tf_Modulo = hunk->Word(tf + 38);
+  const ULONG charLoc = hunk->Long(tf + 40);
+  const ULONG charSpace = hunk->Long(tf + 44);
+  const ULONG charKern = hunk->Long(tf + 48);
 
   if (font.tf_YSize == 0 || font.tf_LoChar > font.tf_HiChar) return std::nullopt;
   const std::size_t glyphs = std::size_t(font.tf_HiChar - font.tf_LoChar) + 2;  // the last one for other codes
   const std::uint64_t strikeSize = std::uint64_t(font.tf_Modulo) * font.tf_YSize;
-  if (!Fits(hunk.size(), charData, strikeSize, 1) || !Fits(hunk.size(), charLoc, glyphs, 4)) return std::nullopt;
-  if (charSpace != 0 && !Fits(hunk.size(), charSpace, glyphs, 2)) return std::nullopt;
-  if (charKern != 0 && !Fits(hunk.size(), charKern, glyphs, 2)) return std::nullopt;
+  if (!Fits(hunk->size, charData, strikeSize, 1) || !Fits(hunk->size, charLoc, glyphs, 4)) return std::nullopt;
+  if (charSpace != 0 && !Fits(hunk->size, charSpace, glyphs, 2)) return std::nullopt;
+  if (charKern != 0 && !Fits(hunk->size, charKern, glyphs, 2)) return std::nullopt;
 
-  font.tf_CharData.assign(hunk.begin() + charData, hunk.begin() + charData + std::size_t(strikeSize));
+  font.tf_CharData = hunk->Bytes(charData, std::size_t(strikeSize));
   const std::uint64_t strikeBits = std::uint64_t(font.tf_Modulo) * 8;
   for (std::size_t i = 0; i < glyphs; ++i) {
-    const ULONG location = Long(hunk, charLoc + 4 * i);
+    const ULONG location = hunk->Long(charLoc + 4 * i);
     if ((location >> 16) + std::uint64_t(location & 0xFFFF) > strikeBits) return std::nullopt;
     font.tf_CharLoc.push_back(location);
-    if (charSpace != 0) font.tf_CharSpace.push_back(WORD(Word(hunk, charSpace + 2 * i)));
-    if (charKern != 0) font.tf_CharKern.push_back(WORD(Word(hunk, charKern + 2 * i)));
+    if (charSpace != 0) font.tf_CharSpace.push_back(WORD(hunk->Word(charSpace + 2 * i)));
+    if (charKern != 0) font.tf_CharKern.push_back(WORD(hunk->Word(charKern + 2 * i)));
   }
   return font;
 }
