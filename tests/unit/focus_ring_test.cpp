@@ -1,6 +1,7 @@
-// The focus ring's pixels: three frame pixels inside the control's
-// rectangle, scaled and placed as the frame is, clipped to the frame; and
-// the frame's rectangles under it, which a present repaints to take it away.
+// The focus ring's pixels: three frame pixels around the control's
+// rectangle, scaled and placed as the frame is, moved inside at the frame's
+// edge; and the frame's rectangles under it, which a present repaints to
+// take it away.
 #include "shell/platform/host/sdl/focus_ring.h"
 
 #include <gtest/gtest.h>
@@ -22,53 +23,58 @@ struct Shown {
 
 }  // namespace
 
-TEST(FocusRing, ThreeFramePixelsInsideTheRectangleScaledWithTheFrame) {
-  // A 20 × 10 frame at twice its size, 5 pixels in from the surface's corner.
-  Shown shown(50, 30);
+TEST(FocusRing, ThreeFramePixelsAroundTheRectangleScaledWithTheFrame) {
+  // A 30 × 20 frame at twice its size, 5 pixels in from the surface's corner.
+  Shown shown(70, 50);
   const frame_scaler::Placement placement{2, 5, 5};
-  const std::vector<DamageRect> drawn = focus_ring::Draw({2, 1, 12, 8}, 20, 10, placement, shown.surface);
-  std::int64_t area = 0;
-  for (const DamageRect& rect : drawn) area += rect.Area();
+  const Rectangle control = {5, 5, 14, 12};
+  const std::vector<DamageRect> drawn = focus_ring::Draw(control, 30, 20, placement, shown.surface);
 
-  // Along the row through the rectangle's middle (frame y 4, surface y 13).
-  const int y = 5 + 2 * 4;
-  EXPECT_EQ(shown.At(8, y), kClear);              // frame x 1, outside
-  EXPECT_EQ(shown.At(9, y), focus_ring::kOuter);  // frame x 2
-  EXPECT_EQ(shown.At(10, y), focus_ring::kOuter);
-  EXPECT_EQ(shown.At(11, y), focus_ring::kMiddle);  // frame x 3
-  EXPECT_EQ(shown.At(13, y), focus_ring::kInner);   // frame x 4
-  EXPECT_EQ(shown.At(15, y), kClear);               // frame x 5, inside
-  EXPECT_EQ(shown.At(5 + 2 * 12, y), focus_ring::kOuter);
-  EXPECT_EQ(shown.At(5 + 2 * 10, y), focus_ring::kInner);
+  // Along the row through the rectangle's middle (frame y 8): frame x 2 to
+  // 4 on the left, 15 to 17 on the right.
+  const int y = 5 + 2 * 8;
+  const auto at = [&](int frameX) { return shown.At(5 + 2 * frameX + 1, y); };
+  EXPECT_EQ(at(1), kClear);
+  EXPECT_EQ(at(2), focus_ring::kOuter);
+  EXPECT_EQ(at(3), focus_ring::kMiddle);
+  EXPECT_EQ(at(4), focus_ring::kInner);
+  EXPECT_EQ(at(5), kClear) << "the control's own edge shows";
+  EXPECT_EQ(at(14), kClear);
+  EXPECT_EQ(at(15), focus_ring::kInner);
+  EXPECT_EQ(at(16), focus_ring::kMiddle);
+  EXPECT_EQ(at(17), focus_ring::kOuter);
+  EXPECT_EQ(at(18), kClear);
 
   // What it drew lies exactly over the frame's rectangles under it.
-  std::vector<bool> under(20 * 10);
-  for (const DamageRect& rect : focus_ring::Under({2, 1, 12, 8}, 20, 10)) {
+  std::vector<bool> under(30 * 20);
+  for (const DamageRect& rect : focus_ring::Under(control, 30, 20)) {
     for (int fy = rect.y; fy < rect.y + rect.height; ++fy) {
-      for (int fx = rect.x; fx < rect.x + rect.width; ++fx) under[std::size_t(fy) * 20 + fx] = true;
+      for (int fx = rect.x; fx < rect.x + rect.width; ++fx) under[std::size_t(fy) * 30 + fx] = true;
     }
   }
-  for (int sy = 0; sy < 30; ++sy) {
-    for (int sx = 0; sx < 50; ++sx) {
-      const int fx = (sx - 5) / 2, fy = (sy - 5) / 2;
-      const bool inFrame = sx >= 5 && sy >= 5 && fx < 20 && fy < 10;
-      ASSERT_EQ(shown.At(sx, sy) != kClear, inFrame && under[std::size_t(fy) * 20 + fx]) << sx << ", " << sy;
+  for (int sy = 0; sy < 50; ++sy) {
+    for (int sx = 0; sx < 70; ++sx) {
+      const bool inFrame = sx >= 5 && sy >= 5 && sx < 65 && sy < 45;
+      const bool ring = inFrame && under[std::size_t((sy - 5) / 2) * 30 + (sx - 5) / 2];
+      ASSERT_EQ(shown.At(sx, sy) != kClear, ring) << sx << ", " << sy;
     }
   }
-  EXPECT_GE(area, 78 * 4) << "the rectangles given cover what was drawn";
+  std::int64_t area = 0;
+  for (const DamageRect& rect : drawn) area += rect.Area();
+  EXPECT_GE(area, (16 * 14 - 10 * 8) * 4) << "the rectangles given cover what was drawn";
 }
 
-TEST(FocusRing, ARectangleAsLargeAsTheFrameKeepsItsRingInside) {
+TEST(FocusRing, AtTheFramesEdgeTheRingMovesInside) {
   Shown shown(20, 10);
   focus_ring::Draw({0, 1, 19, 9}, 20, 10, {1, 0, 0}, shown.surface);
-  EXPECT_EQ(shown.At(0, 0), kClear);  // the top row is not the rectangle's
-  EXPECT_EQ(shown.At(0, 1), focus_ring::kOuter);
-  EXPECT_EQ(shown.At(19, 9), focus_ring::kOuter);
+  EXPECT_EQ(shown.At(0, 0), focus_ring::kOuter);
+  EXPECT_EQ(shown.At(10, 1), focus_ring::kMiddle);
   EXPECT_EQ(shown.At(17, 7), focus_ring::kInner);
+  EXPECT_EQ(shown.At(19, 9), focus_ring::kOuter);
   EXPECT_EQ(shown.At(10, 5), kClear);
-  const std::vector<DamageRect> under = focus_ring::Under({-5, 1, 30, 9}, 20, 10);
-  for (const DamageRect& rect : under) {
+  for (const DamageRect& rect : focus_ring::Under({-5, 1, 30, 9}, 20, 10)) {
     EXPECT_GE(rect.x, 0);
+    EXPECT_GE(rect.y, 0);
     EXPECT_LE(rect.x + rect.width, 20);
     EXPECT_LE(rect.y + rect.height, 10);
   }

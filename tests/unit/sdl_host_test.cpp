@@ -90,11 +90,11 @@ TEST(SdlHost, KeyboardPlaysRingIsOverThePictureNeverInTheFrame) {
                                             {.label = "Koniec", .hit = {300, 300, 399, 349}}}};
   DescribeScreen(&menu);
   sdl.Rest();
-  EXPECT_EQ(surfaceAt(100, 120), focus_ring::kOuter & 0xFFFFFF);
-  EXPECT_EQ(surfaceAt(101, 120), focus_ring::kMiddle & 0xFFFFFF);
-  EXPECT_EQ(surfaceAt(150, 102), focus_ring::kInner & 0xFFFFFF);
-  EXPECT_EQ(surfaceAt(150, 125), picture);
-  EXPECT_EQ(surfaceAt(301, 320), picture);
+  EXPECT_EQ(surfaceAt(97, 120), focus_ring::kOuter & 0xFFFFFF);
+  EXPECT_EQ(surfaceAt(98, 120), focus_ring::kMiddle & 0xFFFFFF);
+  EXPECT_EQ(surfaceAt(150, 99), focus_ring::kInner & 0xFFFFFF);
+  EXPECT_EQ(surfaceAt(100, 120), picture);
+  EXPECT_EQ(surfaceAt(298, 320), picture);
 
   SDL_Event key{};
   key.type = SDL_KEYDOWN;
@@ -102,8 +102,8 @@ TEST(SdlHost, KeyboardPlaysRingIsOverThePictureNeverInTheFrame) {
   key.key.keysym.sym = SDLK_TAB;
   ASSERT_EQ(SDL_PushEvent(&key), 1);
   sdl.Rest();
-  EXPECT_EQ(surfaceAt(101, 120), picture) << "the old ring is gone";
-  EXPECT_EQ(surfaceAt(301, 320), focus_ring::kMiddle & 0xFFFFFF);
+  EXPECT_EQ(surfaceAt(98, 120), picture) << "the old ring is gone";
+  EXPECT_EQ(surfaceAt(298, 320), focus_ring::kMiddle & 0xFFFFFF);
   EXPECT_EQ(frame.Pixels, drawn) << "the ring went into the frame";
 
   key.key.keysym.sym = SDLK_RETURN;

@@ -12,10 +12,12 @@ DamageRect Clipped(int left, int top, int right, int bottom, int width, int heig
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
-// The four sides of the band `inset` frame pixels inside the rectangle,
-// `thickness` wide.
+// The four sides of the band `inset` frame pixels inside the ring's outer
+// edge, `thickness` wide.
 std::vector<DamageRect> Band(const Rectangle& r, int inset, int thickness, int width, int height) {
-  const int left = r.MinX + inset, top = r.MinY + inset, right = r.MaxX - inset, bottom = r.MaxY - inset;
+  const int left = std::max(r.MinX - kWidth, 0) + inset, top = std::max(r.MinY - kWidth, 0) + inset;
+  const int right = std::min(r.MaxX + kWidth, width - 1) - inset,
+            bottom = std::min(r.MaxY + kWidth, height - 1) - inset;
   const int last = thickness - 1;
   std::vector<DamageRect> sides;
   for (const DamageRect side : {Clipped(left, top, right, top + last, width, height),

@@ -1,8 +1,9 @@
 // Keyboard play's focus as the player sees it: a ring around the focused
 // control's rectangle, drawn over the picture shown in the window, never
-// into the window's frame. Three frame pixels wide just inside the
-// rectangle, black, yellow, black, so it shows on any picture; the frame's
-// rectangles under it, presented again, take it away.
+// into the window's frame. Three frame pixels wide just around the
+// rectangle (inside it where the window's edge leaves no room), black,
+// yellow, black, so it shows on any picture; the frame's rectangles under
+// it, presented again, take it away.
 #pragma once
 
 #include <cstdint>
