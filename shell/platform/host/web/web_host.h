@@ -3,9 +3,12 @@
 // messages, and every wait handed back to the browser (Asyncify), so the
 // page stays responsive and idles. The page's side is the JavaScript
 // beside this file (wait.js first). The files the program writes are kept
-// in the browser's storage, which is written after each one closes.
+// in the browser's storage, which is written after each one closes. The
+// screen's description goes to the page, which keeps an HTML copy of it
+// for screen readers and keyboards (mirror.js).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,7 @@ class WebHost final : public Host {
   struct DateStamp Now() override;
   bool HasLibrary(std::string_view) const override { return true; }
   void WrittenFileClosed() override { storeDue_ = true; }
+  void Describe(const ScreenDescription& description) override;
 
   // The program has ended: its files go to storage and the page shows its
   // closing card.
@@ -55,6 +59,7 @@ class WebHost final : public Host {
   std::string pendingOutput_;                // UTF-8 up to the next line end
   double startedAt_ = 0;
   double testClock_ = -1;  // ?zegar=SECONDS in the page's address: a fixed start time
+  std::optional<ScreenDescription> described_;  // the last one, to tell what changed
 };
 
 }  // namespace host
