@@ -58,7 +58,7 @@ class WebHost final : public Host {
   std::vector<std::uint32_t> canvasPixels_;  // R, G, B, A bytes
   std::string pendingOutput_;                // UTF-8 up to the next line end
   double startedAt_ = 0;
-  double testClock_ = -1;  // ?zegar=SECONDS in the page's address: a fixed start time
+  double testClock_ = -1;                       // ?zegar=SECONDS in the page's address: a fixed start time
   std::optional<ScreenDescription> described_;  // the last one, to tell what changed
 };
 
