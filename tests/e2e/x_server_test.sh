@@ -7,8 +7,10 @@
 # each polled until it shows or a deadline passes, and the high score file
 # byte for byte. Then a second start, closed with
 # the window's close button during the intro: the close waits for the menu,
-# which saves the table read back at the start and ends with code 0. A game
-# that does not end in time fails the test and is ended by its id.
+# which saves the table read back at the start and ends with code 0. Last,
+# a game with keys alone under --keyboard: its pictures are those of
+# drabina-replay --keyboard but for the focus ring, which shows over them.
+# A game that does not end in time fails the test and is ended by its id.
 #   x_server_test.sh DRAWER SOURCE_DIR CLOSE_WINDOW_TOOL
 set -euo pipefail
 drawer_in=$1
@@ -52,6 +54,9 @@ mkdir "$work/expected" "$work/shots"
 
 "$work/drawer/drabina-replay" --snap-dir "$work/expected" "$here/game.replay" >/dev/null ||
   fail "drabina-replay could not play the script"
+rm -f "$work/drawer/higscore.dat"
+"$work/drawer/drabina-replay" --keyboard --snap-dir "$work/expected" "$here/keyboard.replay" >/dev/null ||
+  fail "drabina-replay --keyboard could not play the script"
 rm -f "$work/drawer/higscore.dat"
 
 source "$here/../support/xvfb.sh"
@@ -149,4 +154,36 @@ ended 20 "the close button"  # the close waits for the intro's end
 cmp <(printf '%s\n' "$expected_table") "$work/drawer/higscore.dat" || fail "the table did not survive a second run"
 [ "$(find "$work/drawer/higscore.dat" -newermt '2001-01-02')" ] || fail "the close button did not save the table"
 echo "ok: the close button, during the intro"
-echo "2 passed, 0 failed"
+
+# Keys alone. The ring lies three pixels around the focused control, inside
+# it at the window's edge, so each picture is compared where no ring is.
+rm -f "$work/drawer/higscore.dat"
+"$work/drawer/drabina" --keyboard >"$work/output.txt" 2>&1 &
+game_pid=$!
+window=$(timeout 10 xdotool search --sync --name '^Drabina$' | head -1) || fail "no window for keyboard play"
+window_size=640x480 scale=1
+# The keys go to the window with the focus, which the window of the game
+# before took with it; the pointer rests in its corner, off every button.
+xdotool mousemove --window "$window" 635 475
+xdotool windowfocus --sync "$window"
+keys() { xdotool key --delay 50 "$@"; }
+# Keys typed during the intro would find nothing to act on: the menu first.
+await keys_menu 640x280+0+200 keys_menu 30
+keys Return o l a Return
+await keys_game 640x300+0+0 keys_game
+keys 5 t
+await keys_friend 161x101+440+140 keys_friend
+keys a a a a a a a a a a a a
+await keys_prize 620x440+10+20 keys_prize
+ring=$(convert "$work/shots/keys_prize.png" -crop 1x1+320+1 -format '%[hex:p{0,0}]' info:)
+[ "$ring" = FFD400 ] || fail "no focus ring over the prize's picture: $ring at (320, 1)"
+echo "ok: the focus ring shows over the picture"
+keys Escape Tab Return
+await keys_best 620x440+10+20 keys_best
+keys Escape Tab Tab Tab Return
+ended 10 "Koniec chosen with keys"
+expected_keys=$(printf 'OLA\n12\n'; for _ in $(seq 9); do printf '             \n0\n'; done)
+[ "$(cat "$work/drawer/higscore.dat")" = "$expected_keys" ] || fail "higscore.dat after keys: $(od -c "$work/drawer/higscore.dat" | head)"
+[ ! -s "$work/output.txt" ] || fail "unexpected output: $(cat "$work/output.txt")"
+echo "ok: a whole game with keys alone"
+echo "3 passed, 0 failed"

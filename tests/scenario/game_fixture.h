@@ -71,6 +71,33 @@ inline ProgramRun PlayGame(const TestDrawer& drawer, const std::string& script,
   return run;
 }
 
+inline std::string RightAnswersUpTo(int level) {
+  std::string script;
+  for (int l = 0; l < level; ++l) script += RightClick(l);
+  return script;
+}
+
+// Games played in the fixture's drawer, which print nothing.
+class ScriptedGames : public testing::Test {
+ protected:
+  void SetUp() override { FillDrawer(drawer_); }
+  ProgramRun Play(const std::string& script) {
+    ProgramRun run = PlayGame(drawer_, script);
+    EXPECT_EQ(run.output, "");
+    return run;
+  }
+  TestDrawer drawer_;
+};
+
+// The audience's bars: where each starts, and the top row of an answer's
+// bar in a snap (222, below the base line, when it has none).
+inline constexpr int kBarLeft[4] = {460, 490, 520, 550};
+inline int BarTop(const BitMap& snap, int answer) {
+  int top = 222;
+  while (top > 0 && PixelAt(snap, kBarLeft[answer] + 10, top - 1) == kWhite) --top;
+  return top;
+}
+
 // The program's two fonts, read once from the source tree's data.
 struct Fonts {
   TextFont large, small;

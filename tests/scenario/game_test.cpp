@@ -116,6 +116,19 @@ TEST_F(Game, ClickOutsideTheBoxesOrOtherInputChangesNothing) {
   EXPECT_TRUE(RecordShown(SnapOf(run, "after"), {.level = 0}).has_value());
 }
 
+// The keys that play under keyboard play are typed keys like any other
+// without it: the game screen takes none of them.
+TEST_F(Game, KeyboardPlaysKeysDoNothingWithoutItsOption) {
+  std::string keys;
+  for (const int code : std::initializer_list<int>{9, 13, 32, 'a', 'b', 'c', 'd', 'A', '1', '2', '3', '4', '5', 't',
+                                                   'T', 'p', 'P', 27}) {
+    keys += "key " + std::to_string(code) + "\n";
+  }
+  const ProgramRun run = Play("snap before\n" + keys + "snap after\nclose\n");
+  EXPECT_EQ(Difference(SnapOf(run, "after"), SnapOf(run, "before")), "");
+  EXPECT_EQ(run.descriptions.size(), 1u) << "the question was described again";
+}
+
 TEST_F(Game, AnswerBoxesIncludeTheirEdges) {
   // The corners of each box, right answer first.
   struct Case {

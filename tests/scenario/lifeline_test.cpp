@@ -10,24 +10,7 @@ using namespace game_scenes;
 
 namespace {
 
-constexpr int kBarLeft[4] = {460, 490, 520, 550};
-
-class Lifelines : public testing::Test {
- protected:
-  void SetUp() override { FillDrawer(drawer_); }
-  ProgramRun Play(const std::string& script) {
-    ProgramRun run = PlayGame(drawer_, script);
-    EXPECT_EQ(run.output, "");
-    return run;
-  }
-  TestDrawer drawer_;
-};
-
-std::string RightAnswersUpTo(int level) {
-  std::string script;
-  for (int l = 0; l < level; ++l) script += RightClick(l);
-  return script;
-}
+class Lifelines : public ScriptedGames {};
 
 void PaintFriend(Scene& scene, int rightAnswer) {
   scene.Box(440, 140, 600, 240, 1).Small(450, 160, AmigaPL("Myślę że to będzie"));
@@ -41,8 +24,7 @@ void PaintAudience(Scene& scene, const BitMap& snap, const std::vector<int>& sho
   LONG sum = 0;
   for (int a = 0; a < 4; ++a) {
     const bool isShown = std::find(shown.begin(), shown.end(), a) != shown.end();
-    int top = 221;
-    while (top > 0 && PixelAt(snap, kBarLeft[a] + 10, top - 1) == kWhite) --top;
+    const int top = BarTop(snap, a);
     const int height = 222 - top;
     if (!isShown) {
       EXPECT_EQ(PixelAt(snap, kBarLeft[a] + 10, 221), kBlack) << "a removed answer has a bar: " << char('A' + a);

@@ -10,9 +10,10 @@
 namespace menu_screens {
 namespace {
 
-ToolRun RunReplay(const TestDrawer& drawer, const std::string& script) {
-  return RunTool(std::string("'") + DRABINA_REPLAY + "' --progdir '" + drawer.Path().string() + "' --snap-dir '" +
-                 drawer.Path().string() + "' '" + DRABINA_SOURCE_DIR + "/tests/replays/" + script + "'");
+ToolRun RunReplay(const TestDrawer& drawer, const std::string& script, const std::string& options = "") {
+  return RunTool(std::string("'") + DRABINA_REPLAY + "' " + options + " --progdir '" + drawer.Path().string() +
+                 "' --snap-dir '" + drawer.Path().string() + "' '" + DRABINA_SOURCE_DIR + "/tests/replays/" + script +
+                 "'");
 }
 
 BitMap SnapFile(const TestDrawer& drawer, const std::string& name) {
@@ -54,6 +55,38 @@ TEST_F(MenuReplays, TableSavedAtShutdownIsReadBackAtTheNextStart) {
   EXPECT_GT(InkIn(best, 80, 180, 319, 206), 0);  // row 0
   EXPECT_EQ(InkIn(best, 0, 0, 639, 479), InkIn(best, 80, 180, 319, 206));
   EXPECT_EQ(drawer_.Read("higscore.dat"), file);
+}
+
+// The same game with keys alone under --keyboard: the same table, the same
+// prize and best results as the mouse gives; without the option the menu
+// takes no key and the script runs out there.
+TEST_F(MenuReplays, KeysAlonePlayAWholeGameOnlyWithTheOption) {
+  const ToolRun keys = RunReplay(drawer_, "keyboard-game.replay", "--keyboard");
+  EXPECT_EQ(keys.status, 0);
+  EXPECT_EQ(keys.output, kIntroMessages);
+  std::string file = "ZOFIA\n12\n";
+  for (int row = 1; row < 10; ++row) file += "             \n0\n";
+  EXPECT_EQ(drawer_.Read("higscore.dat"), file);
+  const BitMap helps = SnapFile(drawer_, "helps"), prize = SnapFile(drawer_, "prize"),
+               best = SnapFile(drawer_, "best-results");
+  EXPECT_GT(InkIn(helps, 440, 140, 600, 260), 0) << "the audience's box";
+  EXPECT_GT(InkIn(best, 80, 180, 319, 206), 0) << "the winner on row 0";
+
+  TestDrawer mouse;
+  FillDrawer(mouse);
+  FillQuestions(mouse);
+  EXPECT_EQ(RunReplay(mouse, "won-game.replay").status, 0);
+  EXPECT_TRUE(SnapFile(mouse, "prize").Pixels == prize.Pixels) << "the prize differs from the mouse's";
+  EXPECT_EQ(RunReplay(mouse, "best-results.replay").status, 0);
+  EXPECT_TRUE(SnapFile(mouse, "best-results").Pixels == best.Pixels) << "the best results differ from the mouse's";
+
+  TestDrawer without;
+  FillDrawer(without);
+  FillQuestions(without);
+  const ToolRun ignored = RunReplay(without, "keyboard-game.replay");
+  EXPECT_EQ(ignored.status, 3) << "the script ran out on the menu";
+  EXPECT_EQ(PixelAt(SnapFile(without, "prize"), 5, 5), kMenuColour) << "the menu, not a prize";
+  EXPECT_FALSE(without.Has("higscore.dat")) << "nothing ended the program";
 }
 
 }  // namespace

@@ -12,14 +12,6 @@ using namespace game_scenes;
 
 namespace {
 
-constexpr int kBarLeft[4] = {460, 490, 520, 550};
-
-std::string RightAnswersUpTo(int level) {
-  std::string script;
-  for (int l = 0; l < level; ++l) script += RightClick(l);
-  return script;
-}
-
 // The descriptions of a run, the AmigaPL texts in UTF-8 to read in a failure.
 std::vector<ScreenDescription> Questions(const ProgramRun& run) {
   std::vector<ScreenDescription> questions;
@@ -46,22 +38,11 @@ void ExpectHit(const Rectangle& got, const layout::Box& want) {
 // The audience's bar of an answer read off a snap, in percent (a bar is
 // 2 pixels higher than its share); -1 when the answer has no bar.
 int BarPercent(const BitMap& snap, int answer) {
-  if (PixelAt(snap, kBarLeft[answer] + 10, 221) != kWhite) return -1;
-  int top = 221;
-  while (PixelAt(snap, kBarLeft[answer] + 10, top - 1) == kWhite) --top;
-  return 222 - top - 2;
+  const int height = 222 - BarTop(snap, answer);
+  return height == 0 ? -1 : height - 2;
 }
 
-class QuestionDescription : public testing::Test {
- protected:
-  void SetUp() override { FillDrawer(drawer_); }
-  ProgramRun Play(const std::string& script) {
-    ProgramRun run = PlayGame(drawer_, script);
-    EXPECT_EQ(run.output, "");
-    return run;
-  }
-  TestDrawer drawer_;
-};
+class QuestionDescription : public ScriptedGames {};
 
 }  // namespace
 

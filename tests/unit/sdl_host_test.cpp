@@ -8,7 +8,10 @@
 #include <cstdlib>
 
 #include "shell/platform/exec.h"
+#include "shell/platform/host/sdl/focus_ring.h"
+#include "shell/platform/host_window.h"
 #include "shell/platform/intuition.h"
+#include "shell/platform/screen_description.h"
 
 TEST(SdlHost, ClicksRightAfterAResizeMapWithTheNewSize) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -52,6 +55,69 @@ TEST(SdlHost, ClicksRightAfterAResizeMapWithTheNewSize) {
     while (IntuiMessage* message = reinterpret_cast<IntuiMessage*>(GetMsg(window->UserPort)))
       ReplyMsg(&message->ExecMessage);
   }
+  CloseWindow(window);
+  host::Use(nullptr);
+}
+
+// Keyboard play on the offscreen driver: the ring shows on the window's
+// surface around the focused control and moves with Tab, the frame stays as
+// the game drew it, and Return clicks in the middle of the control.
+TEST(SdlHost, KeyboardPlaysRingIsOverThePictureNeverInTheFrame) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  host::SdlHost sdl(true);
+  host::Use(&sdl);
+  const TagItem tags[] = {
+      {WA_Width, 640}, {WA_Height, 480}, {WA_IDCMP, IDCMP_MOUSEBUTTONS | IDCMP_VANILLAKEY}, {TAG_DONE, 0}};
+  Window* window = OpenWindowTagList(nullptr, tags);
+  if (window == nullptr) {
+    host::Use(nullptr);
+    GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  }
+  SDL_Window* shown = nullptr;
+  for (Uint32 id = 1; id < 16 && shown == nullptr; ++id) shown = SDL_GetWindowFromID(id);
+  ASSERT_NE(shown, nullptr);
+  const BitMap& frame = *host_window::Frame();
+  const std::vector<ULONG> drawn = frame.Pixels;
+  const auto surfaceAt = [&](int x, int y) {
+    SDL_Surface* surface = SDL_GetWindowSurface(shown);
+    return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xFFFFFF;
+  };
+  const Uint32 picture = frame.Pixels[0] & 0xFFFFFF;
+
+  const ScreenDescription menu{.kind = ScreenKind::MainMenu,
+                               .heading = "Menu",
+                               .controls = {{.label = "Nowa gra", .hit = {100, 100, 199, 149}},
+                                            {.label = "Koniec", .hit = {300, 300, 399, 349}}}};
+  DescribeScreen(&menu);
+  sdl.Rest();
+  EXPECT_EQ(surfaceAt(97, 120), focus_ring::kOuter & 0xFFFFFF);
+  EXPECT_EQ(surfaceAt(98, 120), focus_ring::kMiddle & 0xFFFFFF);
+  EXPECT_EQ(surfaceAt(150, 99), focus_ring::kInner & 0xFFFFFF);
+  EXPECT_EQ(surfaceAt(100, 120), picture);
+  EXPECT_EQ(surfaceAt(298, 320), picture);
+
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.windowID = SDL_GetWindowID(shown);
+  key.key.keysym.sym = SDLK_TAB;
+  ASSERT_EQ(SDL_PushEvent(&key), 1);
+  sdl.Rest();
+  EXPECT_EQ(surfaceAt(98, 120), picture) << "the old ring is gone";
+  EXPECT_EQ(surfaceAt(298, 320), focus_ring::kMiddle & 0xFFFFFF);
+  EXPECT_EQ(frame.Pixels, drawn) << "the ring went into the frame";
+
+  key.key.keysym.sym = SDLK_RETURN;
+  ASSERT_EQ(SDL_PushEvent(&key), 1);
+  sdl.WaitForInput();
+  auto* click = reinterpret_cast<IntuiMessage*>(GetMsg(window->UserPort));
+  ASSERT_NE(click, nullptr);
+  EXPECT_EQ(click->Class, IDCMP_MOUSEBUTTONS);
+  EXPECT_EQ(click->Code, SELECTDOWN);
+  EXPECT_EQ(window->MouseX, 349);
+  EXPECT_EQ(window->MouseY, 324);
+  ReplyMsg(&click->ExecMessage);
+  while (IntuiMessage* message = reinterpret_cast<IntuiMessage*>(GetMsg(window->UserPort)))
+    ReplyMsg(&message->ExecMessage);
   CloseWindow(window);
   host::Use(nullptr);
 }

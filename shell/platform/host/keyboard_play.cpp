@@ -79,4 +79,10 @@ std::optional<Rectangle> Focus::Ring() const {
   return screen_.controls[focused_].hit;
 }
 
+void Post(Focus& focus, const KeyMessage& key) {
+  const Action action = focus.Press(key);
+  if (action.kind == Action::Kind::Key) window_input::Post(key);
+  if (action.kind == Action::Kind::Click) window_input::Click(action.x, action.y);
+}
+
 }  // namespace keyboard_play

@@ -54,4 +54,7 @@ class Focus {
   int focused_ = -1;
 };
 
+// Posts to the window what a key comes to: the key itself, or a click.
+void Post(Focus& focus, const window_input::KeyMessage& key);
+
 }  // namespace keyboard_play

@@ -43,6 +43,13 @@ std::vector<KeyMessage> TypedText(std::string_view utf8, UWORD qualifier, bool a
   return messages;
 }
 
+void Click(WORD x, WORD y, UWORD down) {
+  host_window::MovePointer(x, y);
+  host_window::Post(IDCMP_MOUSEMOVE, 0);
+  host_window::Post(IDCMP_MOUSEBUTTONS, down);
+  host_window::Post(IDCMP_MOUSEBUTTONS, down | IECODE_UP_PREFIX);
+}
+
 void Post(const KeyMessage& key) { host_window::Post(key.messageClass, key.code, key.qualifier); }
 
 void Post(const std::optional<KeyMessage>& key) {

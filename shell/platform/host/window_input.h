@@ -35,6 +35,10 @@ std::optional<KeyMessage> ControlLetter(char letter, UWORD qualifier);
 // ą) comes through.
 std::vector<KeyMessage> TypedText(std::string_view utf8, UWORD qualifier, bool altered);
 
+// A click at (x, y) of the window, as a mouse gives it: the pointer moves
+// there, then the button (SELECTDOWN or MENUDOWN) goes down and up.
+void Click(WORD x, WORD y, UWORD down = SELECTDOWN);
+
 void Post(const KeyMessage& key);
 void Post(const std::optional<KeyMessage>& key);
 void Post(const std::vector<KeyMessage>& keys);

@@ -6,6 +6,7 @@
 #include "shell/platform/amigapl.h"
 #include "shell/platform/host/clock.h"
 #include "shell/platform/host/headless/png_file.h"
+#include "shell/platform/host/window_input.h"
 #include "shell/platform/host_window.h"
 
 namespace host {
@@ -51,6 +52,7 @@ struct DateStamp HeadlessHost::Now() {
 
 void HeadlessHost::Describe(const ScreenDescription& description) {
   described_ = description;
+  focus_.Describe(description);
   if (options_.keepDescriptions) descriptions_.push_back(description);
 }
 
@@ -83,15 +85,18 @@ bool HeadlessHost::RunScript(bool pausing) {
         host_window::Post(IDCMP_MOUSEMOVE, 0);
         break;
       case ScriptLine::Kind::Click:
-      case ScriptLine::Kind::RightClick: {
-        const UWORD down = line.kind == ScriptLine::Kind::Click ? SELECTDOWN : MENUDOWN;
-        host_window::MovePointer(WORD(line.x), WORD(line.y));
-        host_window::Post(IDCMP_MOUSEMOVE, 0);
-        host_window::Post(IDCMP_MOUSEBUTTONS, down);
-        host_window::Post(IDCMP_MOUSEBUTTONS, down | IECODE_UP_PREFIX);
+      case ScriptLine::Kind::RightClick:
+        window_input::Click(WORD(line.x), WORD(line.y), line.kind == ScriptLine::Kind::Click ? SELECTDOWN : MENUDOWN);
+        break;
+      case ScriptLine::Kind::Key: {
+        const window_input::KeyMessage key{IDCMP_VANILLAKEY, UWORD(line.code), 0};
+        if (options_.keyboardPlay) {
+          keyboard_play::Post(focus_, key);
+        } else {
+          window_input::Post(key);
+        }
         break;
       }
-      case ScriptLine::Kind::Key: host_window::Post(IDCMP_VANILLAKEY, UWORD(line.code)); break;
       case ScriptLine::Kind::Tick:
         elapsedTicks_ += kTicksPerIntuiTick;
         host_window::Post(IDCMP_INTUITICKS, 0);

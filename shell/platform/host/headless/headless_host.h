@@ -14,6 +14,7 @@
 #include "shell/platform/graphics.h"
 #include "shell/platform/host.h"
 #include "shell/platform/host/headless/script.h"
+#include "shell/platform/host/keyboard_play.h"
 
 namespace host {
 
@@ -31,6 +32,7 @@ class HeadlessHost final : public Host {
     bool echoOutput = false;                    // also show the output on stdout as UTF-8
     bool keepPresents = false;                  // keep each present's rectangles, not just the counts
     bool keepDescriptions = false;              // keep every description given, not just the last
+    bool keyboardPlay = false;                  // a script's keys move a focus and act on controls
   };
 
   // What the presents so far covered, as the SDL host would make them when
@@ -94,6 +96,7 @@ class HeadlessHost final : public Host {
   PresentCounts presented_;
   std::vector<std::vector<DamageRect>> presents_;
   std::optional<ScreenDescription> described_;
+  keyboard_play::Focus focus_;
   std::vector<ScreenDescription> descriptions_;
   std::int64_t elapsedTicks_ = 0;
 };

@@ -1,9 +1,12 @@
-// drabina-replay [--progdir DIR] [--clock UNIXSECONDS] [--snap-dir DIR] SCRIPT
+// drabina-replay [--progdir DIR] [--clock UNIXSECONDS] [--snap-dir DIR] [--keyboard] SCRIPT
 //
 // Runs the whole program on the headless host with the input of SCRIPT
 // (see script.h). PROGDIR: is DIR, or else found as the game finds it
-// (shell/platform/host/find_progdir.h). The output goes to stdout as UTF-8. Exit status: the program's return code when
-// it ended; 3 when the script ran out while the program still waited for input; 2 for a bad argument or script line.
+// (shell/platform/host/find_progdir.h). With --keyboard the script's keys
+// play as the game's own --keyboard takes them (keyboard_play.h). The
+// output goes to stdout as UTF-8. Exit status: the program's return code
+// when it ended; 3 when the script ran out while the program still waited
+// for input; 2 for a bad argument or script line.
 #include <charconv>
 #include <iostream>
 #include <string_view>
@@ -22,7 +25,7 @@ constexpr int kScriptRanOut = 3;
 
 int Usage(std::string_view problem) {
   std::cerr << "drabina-replay: " << problem << "\n"
-            << "usage: drabina-replay [--progdir DIR] [--clock UNIXSECONDS] [--snap-dir DIR] SCRIPT\n";
+            << "usage: drabina-replay [--progdir DIR] [--clock UNIXSECONDS] [--snap-dir DIR] [--keyboard] SCRIPT\n";
   return kBadUsage;
 }
 
@@ -38,6 +41,8 @@ int main(int argc, char** argv) {
     const bool hasValue = i + 1 < argc;
     if (arg == "--progdir" && hasValue) {
       folders = {.own = argv[++i]};
+    } else if (arg == "--keyboard") {
+      options.keyboardPlay = true;
     } else if (arg == "--snap-dir" && hasValue) {
       options.snapDir = argv[++i];
     } else if (arg == "--clock" && hasValue) {

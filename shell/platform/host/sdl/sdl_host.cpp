@@ -42,9 +42,9 @@ struct SdlHost::Display {
     scale = placement.scale, left = placement.left, top = placement.top;
   }
 
-  void Present(BitMap& frame, bool whole) {
+  void Present(BitMap& frame, bool whole, const std::optional<Rectangle>& ring) {
     Fit(frame);
-    presenter.Present(window, frame, {scale, left, top}, whole);
+    presenter.Present(window, frame, {scale, left, top}, whole, ring);
   }
 
   void MovePointer(int x, int y) {
@@ -56,7 +56,9 @@ struct SdlHost::Display {
   }
 };
 
-SdlHost::SdlHost() = default;
+SdlHost::SdlHost(bool keyboardPlay) {
+  if (keyboardPlay) keyboard_.emplace();
+}
 SdlHost::~SdlHost() { CloseDisplay(); }
 
 bool SdlHost::OpenDisplay() {
@@ -90,6 +92,12 @@ void SdlHost::CloseDisplay() {
   SDL_Quit();
 }
 
+void SdlHost::Describe(const ScreenDescription& description) {
+  if (!keyboard_) return;
+  keyboard_->Describe(description);
+  ringMoved_ = true;
+}
+
 void SdlHost::WaitForInput() { Pump(kForever, true); }
 
 void SdlHost::Rest() { Pump(SDL_GetTicks64() + kRestMilliseconds, true); }
@@ -113,9 +121,10 @@ void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
   }
   Display& d = *display_;
   for (;;) {
-    if (!frame->damage.Empty() || d.exposed) {
-      d.Present(*frame, d.exposed);
+    if (!frame->damage.Empty() || d.exposed || ringMoved_) {
+      d.Present(*frame, d.exposed, keyboard_ ? keyboard_->Ring() : std::nullopt);
       d.exposed = false;
+      ringMoved_ = false;
     }
     const Uint64 now = SDL_GetTicks64();
     d.ticks.Post(double(now));
@@ -161,7 +170,12 @@ void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
           [[fallthrough]];
         case SDL_TEXTINPUT:
           for (const auto& key : sdl_keys::Translate(event, d.typedWith)) {
-            window_input::Post(key);
+            if (keyboard_) {
+              keyboard_play::Post(*keyboard_, key);
+              ringMoved_ = true;
+            } else {
+              window_input::Post(key);
+            }
           }
           break;
         default: break;

@@ -1,17 +1,21 @@
 // The host with a real window: SDL2 shows the window's bitmap, scaled by
 // the largest whole factor that fits and centred, and turns the mouse and
-// keyboard into the window's input messages.
+// keyboard into the window's input messages. With keyboard play the keys
+// move a focus between the screen's controls and act on them instead
+// (keyboard_play.h), and the focus shows as a ring over the picture.
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "shell/platform/host.h"
+#include "shell/platform/host/keyboard_play.h"
 
 namespace host {
 
 class SdlHost final : public Host {
  public:
-  SdlHost();
+  explicit SdlHost(bool keyboardPlay = false);
   ~SdlHost() override;
 
   bool OpenDisplay() override;
@@ -22,6 +26,7 @@ class SdlHost final : public Host {
   void WriteOutput(std::string_view amigaPL) override;
   struct DateStamp Now() override;
   bool HasLibrary(std::string_view) const override { return true; }
+  void Describe(const ScreenDescription& description) override;
 
  private:
   struct Display;
@@ -31,6 +36,8 @@ class SdlHost final : public Host {
   void Pump(unsigned long long deadline, bool stopOnInput);
 
   std::unique_ptr<Display> display_;
+  std::optional<keyboard_play::Focus> keyboard_;  // only with keyboard play
+  bool ringMoved_ = false;                        // the ring shows elsewhere from the next present
 };
 
 }  // namespace host

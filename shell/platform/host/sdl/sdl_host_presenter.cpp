@@ -7,10 +7,16 @@
 #include <ctime>
 #include <iostream>
 
+#include "shell/platform/host/sdl/focus_ring.h"
+
 namespace host {
 
-void FramePresenter::Present(SDL_Window* window, BitMap& frame, frame_scaler::Placement placement, bool whole) {
+void FramePresenter::Present(SDL_Window* window, BitMap& frame, frame_scaler::Placement placement, bool whole,
+                             const std::optional<Rectangle>& ring) {
   std::vector<DamageRect> damage = frame.damage.Take();
+  if (ring_) {
+    for (const DamageRect& under : focus_ring::Under(*ring_, frame.Width, frame.Height)) damage.push_back(under);
+  }
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr || SDL_LockSurface(surface) != 0) return;
   const frame_scaler::Surface target{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w,
@@ -24,6 +30,12 @@ void FramePresenter::Present(SDL_Window* window, BitMap& frame, frame_scaler::Pl
   for (const DamageRect& rect : damage) {
     const DamageRect shown = frame_scaler::ScaleRect(frame, rect, placement, target);
     if (shown.width > 0) rects_.push_back({shown.x, shown.y, shown.width, shown.height});
+  }
+  ring_ = ring;
+  if (ring_) {
+    for (const DamageRect& drawn : focus_ring::Draw(*ring_, frame.Width, frame.Height, placement, target)) {
+      rects_.push_back({drawn.x, drawn.y, drawn.width, drawn.height});
+    }
   }
   SDL_UnlockSurface(surface);
   if (whole) {

@@ -1,10 +1,11 @@
 // Shows the window's frame in an SDL window's surface: only the rectangles
 // drawing changed, scaled; the whole window after an expose, a resize or a
-// switch to or from fullscreen.
+// switch to or from fullscreen. Keyboard play's focus ring goes over it.
 #pragma once
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "shell/platform/graphics.h"
@@ -15,9 +16,13 @@ namespace host {
 class FramePresenter {
  public:
   // Takes the frame's damage; `whole` repaints the surface, borders too.
-  void Present(SDL_Window* window, BitMap& frame, frame_scaler::Placement placement, bool whole);
+  // The ring, when there is one, is drawn over the picture; where the last
+  // one was, the frame shows again.
+  void Present(SDL_Window* window, BitMap& frame, frame_scaler::Placement placement, bool whole,
+               const std::optional<Rectangle>& ring = std::nullopt);
 
  private:
+  std::optional<Rectangle> ring_;
   std::vector<SDL_Rect> rects_;
   bool stamped_ = false;
 };

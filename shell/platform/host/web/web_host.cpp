@@ -12,6 +12,8 @@
 
 #include "shell/platform/amigapl.h"
 #include "shell/platform/host/clock.h"
+#include "shell/platform/host/description_json.h"
+#include "shell/platform/host/spoken_description.h"
 #include "shell/platform/host_window.h"
 
 // The bodies of EM_JS are JavaScript, which clang-format would mangle.
@@ -36,6 +38,7 @@ EM_JS(void, drabina_take_turn, (), {
 EM_JS(void, drabina_end_turn, (), { Module.drabina.endTurn(); });
 EM_JS(void, drabina_toggle_fullscreen, (), { Module.drabina.toggleFullscreen(); });
 EM_JS(void, drabina_closing_card, (int written), { Module.drabina.closingCard(written !== 0); });
+EM_JS(void, drabina_describe, (const char* json), { Module.drabina.describe(JSON.parse(UTF8ToString(json))); });
 EM_JS(double, drabina_test_clock, (), {
   const value = new URLSearchParams(location.search).get('zegar');
   return value === null || !/^[0-9]+$/.test(value) ? -1 : Number(value);
@@ -92,7 +95,7 @@ bool PostKey(const EmscriptenKeyboardEvent& event) {
   for (const auto& [name, named] : kNamed) {
     if (key == name) {
       window_input::Post(window_input::NamedKey(named, 0));
-      return true;
+      return named != Key::Tab;  // Tab also moves the page's focus, to the screen's buttons among others
     }
   }
   if (key.size() >= 2 && key.size() <= 3 && key[0] == 'F') {
@@ -122,6 +125,13 @@ EM_BOOL OnCloseButton(int, const EmscriptenMouseEvent*, void*) {
 }
 
 }  // namespace
+
+// A button of the page's copy of the screen acted on: a click at (x, y), as
+// the mouse gives it (mirror.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void drabina_click(int x, int y) {
+  window_input::Click(WORD(x), WORD(y));
+  drabina_wake();
+}
 
 WebHost::WebHost() : startedAt_(emscripten_get_now()), testClock_(drabina_test_clock()) {}
 
@@ -169,6 +179,12 @@ struct DateStamp WebHost::Now() {
   std::tm local{};
   localtime_r(&now, &local);
   return DateStampAt(std::int64_t(now) + local.tm_gmtoff);
+}
+
+void WebHost::Describe(const ScreenDescription& description) {
+  const std::vector<std::string> news = spoken::News(described_ ? &*described_ : nullptr, description);
+  drabina_describe(description_json::Json(description, news).c_str());
+  described_ = description;
 }
 
 void WebHost::Finish() {

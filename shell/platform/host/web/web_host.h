@@ -4,9 +4,12 @@
 // page stays responsive and idles. The page's side is the JavaScript
 // beside this file (wait.js first). The files the program writes are kept
 // in the browser's storage, which is written after each one closes; the
-// page's tabs take turns to write there (storage.js).
+// page's tabs take turns to write there (storage.js). The screen's
+// description goes to the page, which keeps an HTML copy of it for screen
+// readers and keyboards (mirror.js).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,7 @@ class WebHost final : public Host {
   void WriteBegins() override;
   void WriteFailed() override { writeFailed_ = true; }
   void WrittenFileClosed() override { storeDue_ = true; }
+  void Describe(const ScreenDescription& description) override;
 
   // The program has ended: its files go to storage and the page shows its
   // closing card.
@@ -60,7 +64,8 @@ class WebHost final : public Host {
   std::vector<std::uint32_t> canvasPixels_;  // R, G, B, A bytes
   std::string pendingOutput_;                // UTF-8 up to the next line end
   double startedAt_ = 0;
-  double testClock_ = -1;  // ?zegar=SECONDS in the page's address: a fixed start time
+  double testClock_ = -1;                       // ?zegar=SECONDS in the page's address: a fixed start time
+  std::optional<ScreenDescription> described_;  // the last one, to tell what changed
 };
 
 }  // namespace host
