@@ -4,7 +4,6 @@
 
 #include <string_view>
 
-#include "records/high_scores.h"
 #include "shell/platform/exec.h"
 #include "shell/screen_flow.h"
 
@@ -12,6 +11,3 @@ NextScreen RunGameEnd();
 
 // The sum taken home for a number of right answers, AmigaPL.
 std::string_view PrizeText(LONG level);
-// Puts the result below every row with the same or a better score; the
-// last row falls off. A result below the last row changes nothing.
-void EnterHighScore(HighScoreTableData& table, const UBYTE (&name)[kHighScoreNameSize], LONG level);

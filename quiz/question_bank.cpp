@@ -153,7 +153,7 @@ void LoadTierFile(QuestionTier tier) {
     Close(file);
     return;
   }
-  auto* buffer = static_cast<UBYTE*>(AllocMem(ULONG(size), MEMF_CLEAR));
+  auto* buffer = size <= kLargestTierFile ? static_cast<UBYTE*>(AllocMem(ULONG(size), MEMF_CLEAR)) : nullptr;
   if (buffer == nullptr) {
     PutStr("Nie mogę zaalokować bufora!\n"_apl.data());
     Close(file);

@@ -16,6 +16,9 @@ inline constexpr int kTextFieldSize = 56;
 inline constexpr int kTextFieldShown = 55;  // the last byte is never drawn
 inline constexpr int kCodeFieldSize = 8;
 inline constexpr LONG kNoRecord = -1;
+// Far above the 199 records of seven 54-byte lines that a file can hold: a
+// larger file is damaged or hostile and is not given the memory it asks for.
+inline constexpr LONG kLargestTierFile = 1 << 20;
 
 struct QuestionBankData {
   UBYTE* TierBuffer = nullptr;  // the whole file, not terminated

@@ -1,17 +1,11 @@
 #include "records/high_scores.h"
 
 #include <cstring>
+#include <optional>
+#include <vector>
 
-#include "shell/platform/dos.h"
-
-namespace {
-
-constexpr CONST_STRPTR kFile = "PROGDIR:higscore.dat";
-constexpr CONST_STRPTR kNewFile = "PROGDIR:higscore.dat.new";
-// Far beyond any table; what lies past it is not read.
-constexpr LONG kLongestFile = 1 << 24;
-
-}  // namespace
+#include "records/high_score_file.h"
+#include "records/new_results.h"
 
 HighScoreTableData InitialHighScoreTable() {
   HighScoreTableData table{};
@@ -24,38 +18,48 @@ HighScoreTableData InitialHighScoreTable() {
 
 HighScoreTableData HighScoreTable = InitialHighScoreTable();
 
-void LoadHighScores() {
-  BPTR file = Open(kFile, MODE_OLDFILE);
-  if (file == nullptr) return;
-  std::string text;
-  char chunk[4096];
-  for (LONG got; text.size() < std::size_t(kLongestFile) && (got = Read(file, chunk, sizeof chunk)) > 0;) {
-    text.append(chunk, std::size_t(got));
-  }
-  Close(file);
-  ReadHighScoreText(text, HighScoreTable);
-}
-
 namespace {
 
-// The drawer of a shared install may refuse new files while the table's own
-// file takes writes: the file is then rewritten where it stands.
-void SaveInPlace(const std::string& text) {
-  BPTR file = Open(kFile, MODE_READWRITE);
-  if (file == nullptr) return;
-  if (Write(file, text.data(), LONG(text.size())) == LONG(text.size())) SetFileSize(file, 0, OFFSET_CURRENT);
-  Close(file);
+// What the file held at the load, and the results entered since: a save
+// compares the file with the one and puts the other into it.
+std::optional<std::string> LoadedText;
+std::vector<NewResult> NewResults;
+
+HighScoreTableData TableOf(std::string_view text) {
+  HighScoreTableData table = InitialHighScoreTable();
+  ReadHighScoreText(text, table);
+  return table;
 }
 
 }  // namespace
 
+void LoadHighScores() {
+  std::string text;
+  if (ReadHighScoreFile(text) != StoredFile::Missing) ReadHighScoreText(text, HighScoreTable);
+  LoadedText = HighScoreText(TableOf(text));
+  NewResults.clear();
+}
+
+void EnterResult(const UBYTE (&name)[kHighScoreNameSize], LONG level) {
+  EnterHighScore(HighScoreTable, name, level);
+  KeepNewResult(NewResults, name, level);
+}
+
 void SaveHighScores() {
-  const std::string text = HighScoreText(HighScoreTable);
-  BPTR file = Open(kNewFile, MODE_NEWFILE);
-  if (file == nullptr) {
-    SaveInPlace(text);
-    return;
+  HighScoreTableData table = HighScoreTable;
+  std::string stored;
+  // A file that can't be read through tells nothing of who saved.
+  if (LoadedText && ReadHighScoreFile(stored) != StoredFile::Unreadable) {
+    const HighScoreTableData now = TableOf(stored);
+    if (HighScoreText(now) != *LoadedText) {
+      table = now;
+      for (const NewResult& result : NewResults) EnterHighScore(table, result.name, result.score);
+    }
   }
-  const bool written = Write(file, text.data(), LONG(text.size())) == LONG(text.size());
-  if (!Close(file) || !written || !Rename(kNewFile, kFile)) DeleteFile(kNewFile);
+  const std::string text = HighScoreText(table);
+  if (!WriteHighScoreFile(text)) return;
+  // The file now holds this run's results: a second save must not add them again.
+  HighScoreTable = table;
+  LoadedText = text;
+  NewResults.clear();
 }

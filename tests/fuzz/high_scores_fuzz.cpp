@@ -2,6 +2,7 @@
 // on a headless host: load, save, load again. The second table must be the
 // first, the file written the second time must be the first's bytes, and
 // the file written is twenty lines whose names are the input's own.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,9 +42,27 @@ const std::filesystem::path& Drawer() {
   return *drawer;
 }
 
+// Plain system calls, not file streams: each stream takes a buffer and
+// several calls of its own, and the file round trips are most of an
+// input's time.
+const std::string& TablePath() {
+  static const std::string* path = new std::string((Drawer() / "higscore.dat").string());
+  return *path;
+}
+
 std::string FileBytes() {
-  std::ifstream file(Drawer() / "higscore.dat", std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  std::string bytes;
+  const int file = open(TablePath().c_str(), O_RDONLY | O_CLOEXEC);
+  char chunk[4096];
+  for (ssize_t got; file >= 0 && (got = read(file, chunk, sizeof chunk)) > 0;) bytes.append(chunk, std::size_t(got));
+  if (file >= 0) close(file);
+  return bytes;
+}
+
+void WriteFile(const std::uint8_t* data, std::size_t size) {
+  const int file = open(TablePath().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  Check(file >= 0 && write(file, data, size) == ssize_t(size));
+  close(file);
 }
 
 // The name line of each row: the input's line, cut at 13 bytes and at a
@@ -103,8 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   host::HeadlessHost headless({});
   host::Use(&headless);
   progdir::Use({Drawer()});
-  std::ofstream(Drawer() / "higscore.dat", std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+  WriteFile(data, size);
 
   HighScoreTable = InitialHighScoreTable();
   LoadHighScores();

@@ -1,14 +1,15 @@
 // drabina-replay as a command: its exit status tells how the run ended.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "records/high_scores.h"
 #include "shell/platform/host/headless/replay_run.h"
 #include "shell/platform/progdir.h"
 #include "shell/platform/registry.h"
 #include "shell/program.h"
+#include "tests/scenario/another_player.h"
 #include "tests/support/program_run.h"
 
 TEST(ReplayTool, ExitStatusTellsHowTheRunEnded) {
@@ -46,15 +47,9 @@ TEST(ReplayTool, ExitStatusTellsHowTheRunEnded) {
 }
 
 TEST(ReplayTool, ADrawerThatTakesNoNewFilesHasItsTableRewrittenInPlace) {
-  // The run must really lack the right to make files in the drawer; root
-  // has it everywhere, so as root the run gives root up.
-  std::string as;
-  if (geteuid() == 0) {
-    if (RunTool("command -v setpriv >/dev/null 2>&1").status != 0) {
-      GTEST_SKIP() << "running as root without setpriv (util-linux): no way to run without the right to write";
-    }
-    as = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
-  }
+  // The run must really lack the right to make files in the drawer.
+  const std::optional<std::string> as = AsAnotherPlayer();
+  if (!as) GTEST_SKIP() << "running as root without setpriv (util-linux): no way to run without the right to write";
   TestDrawer drawer;
   drawer.WithAll();
   drawer.Write("close.replay", "tick\nclose\n");
@@ -79,8 +74,8 @@ TEST(ReplayTool, ADrawerThatTakesNoNewFilesHasItsTableRewrittenInPlace) {
     drawer.Write("higscore.dat", old);
     std::filesystem::permissions(drawerPath / "higscore.dat", c.filePerms);
     std::filesystem::permissions(drawerPath, std::filesystem::perms(0555));
-    const ToolRun probe = RunTool(as + "touch '" + (drawerPath / "probe").string() + "' 2>/dev/null");
-    const ToolRun run = RunTool(as + "'" + DRABINA_REPLAY + "' --progdir '" + drawerPath.string() + "' '" +
+    const ToolRun probe = RunTool(*as + "touch '" + (drawerPath / "probe").string() + "' 2>/dev/null");
+    const ToolRun run = RunTool(*as + "'" + DRABINA_REPLAY + "' --progdir '" + drawerPath.string() + "' '" +
                                 (drawerPath / "close.replay").string() + "' 2>&1");
     std::filesystem::permissions(drawerPath, std::filesystem::perms(0755));
     ASSERT_NE(probe.status, 0) << "the run could still make files in the drawer: the case would prove nothing";

@@ -256,10 +256,11 @@ TEST(Soak, ThousandsOfRandomGamesKeepTheStackAndMemoryFlat) {
   std::cout << "soak: " << seen.games << " games in " << seen.runs << " runs, " << seen.waits << " waits, " << seen.wins
             << " won; helps used in " << seen.gamesWithHelp[0] << ", " << seen.gamesWithHelp[1] << ", "
             << seen.gamesWithHelp[2] << " games; stack at each game's start " << seen.gameStartDepths[0]
-            << " bytes, deepest " << seen.deepest << " bytes; resident " << double(settled) / (1 << 20)
-            << " MiB after game " << seen.games / 10 << ", " << double(last) / (1 << 20)
-            << " MiB at the last; heap in use " << heapSettled << " bytes after game " << seen.games / 10 << ", "
-            << heapGrowth << " more at the last\n";
+            << " bytes, deepest " << seen.deepest << " bytes; resident "
+            << double(seen.gameStartResident.front()) / (1 << 20) << " MiB at the first game, "
+            << double(settled) / (1 << 20) << " MiB after game " << seen.games / 10 << ", " << double(last) / (1 << 20)
+            << " MiB at the last; heap in use " << seen.gameStartHeap.front() << " bytes at the first game, "
+            << heapSettled << " bytes after game " << seen.games / 10 << ", " << heapGrowth << " more at the last\n";
 #ifndef DRABINA_SOAK_SANITIZED
   // A game's worth of leaked pictures alone would be megabytes.
   EXPECT_LT(growthMiB, 2.0) << "resident memory grew";

@@ -1,12 +1,21 @@
 // The file calls the question bank and the high score file rely on.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
 
 #include "shell/platform/dos.h"
 #include "shell/platform/host/headless/headless_host.h"
 #include "shell/platform/registry.h"
+#include "shell/platform/regular_files.h"
 #include "tests/support/program_run.h"
 
 using DosFiles = HostedTest;
@@ -121,6 +130,94 @@ TEST_F(DosFiles, ANewFileNeverWritesThroughALinkAtItsName) {
     EXPECT_FALSE(drawer_.Has("nowhere"));
     EXPECT_FALSE(std::filesystem::is_symlink(drawer_.Path() / "new.txt"));
     EXPECT_EQ(drawer_.Read("new.txt"), "mine");
+  }
+}
+
+TEST_F(DosFiles, AFileOpenedForReadingAndWritingIsNeverOneBehindALink) {
+  struct Case {
+    const char* what;
+    void (*plant)(const std::filesystem::path& drawer);
+    bool opens;
+  };
+  const Case cases[] = {
+      {"symbolic link", [](const auto& d) { std::filesystem::create_symlink(d / "victim.txt", d / "table.txt"); },
+       false},
+      {"link to nowhere", [](const auto& d) { std::filesystem::create_symlink("nowhere", d / "table.txt"); }, false},
+      // Writing it would change the file under its other name too.
+      {"hard link", [](const auto& d) { std::filesystem::create_hard_link(d / "victim.txt", d / "table.txt"); }, false},
+      {"a file of its own", [](const auto& d) { std::ofstream(d / "table.txt") << "old"; }, true},
+      {"nothing", [](const auto&) {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* name : {"table.txt", "nowhere"}) std::filesystem::remove(drawer_.Path() / name);
+    drawer_.Write("victim.txt", "not yours");
+    c.plant(drawer_.Path());
+    BPTR file = Open("PROGDIR:table.txt", MODE_READWRITE);
+    EXPECT_EQ(file != nullptr, c.opens);
+    if (file != nullptr) {
+      EXPECT_EQ(Write(file, "mine", 4), 4);
+      EXPECT_EQ(Close(file), TRUE);
+      EXPECT_EQ(drawer_.Read("table.txt").substr(0, 4), "mine");
+    }
+    EXPECT_EQ(drawer_.Read("victim.txt"), "not yours");
+    EXPECT_FALSE(drawer_.Has("nowhere"));
+  }
+}
+
+TEST_F(DosFiles, NothingButARegularFileIsEverOpened) {
+  // Opening some devices has effects (a tape rewinds, a terminal is taken),
+  // so refusing one once it is open is too late. The kernel reports every
+  // open of a watched file.
+  const auto path = drawer_.Path() / "thing";
+  struct Plant {
+    const char* what;
+    int (*make)(const char* path);
+  };
+  const Plant plants[] = {
+      {"named pipe", [](const char* p) { return mkfifo(p, 0666); }},
+      {"device", [](const char* p) { return mknod(p, S_IFCHR | 0666, makedev(1, 3)); }},  // as /dev/null
+  };
+  struct Opener {
+    const char* what;
+    std::function<bool()> opens;
+  };
+  const Opener openers[] = {
+      {"Open, reading", [] { return Open("PROGDIR:thing", MODE_OLDFILE) != nullptr; }},
+      {"Open, reading and writing", [] { return Open("PROGDIR:thing", MODE_READWRITE) != nullptr; }},
+      {"read whole", [&] { return platform::ReadWholeFile(path, 1 << 20).has_value(); }},
+  };
+  for (const Plant& plant : plants) {
+    SCOPED_TRACE(plant.what);
+    std::filesystem::remove(path);
+    if (plant.make(path.c_str()) != 0) {
+      std::cout << "no " << plant.what << " can be made here (" << std::strerror(errno) << "); not tried\n";
+      continue;
+    }
+    for (const Opener& opener : openers) {
+      SCOPED_TRACE(opener.what);
+      const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+      ASSERT_GE(watch, 0);
+      ASSERT_GE(inotify_add_watch(watch, path.c_str(), IN_OPEN), 0);
+      EXPECT_FALSE(opener.opens());
+      char event[sizeof(inotify_event) + 256];
+      EXPECT_LT(read(watch, event, sizeof event), 0) << "it was opened";
+      close(watch);
+    }
+  }
+}
+
+TEST_F(DosFiles, AFileRenamedOverAnotherTakesItsMode) {
+  for (const std::filesystem::perms mode : {std::filesystem::perms(0600), std::filesystem::perms(0664)}) {
+    SCOPED_TRACE(int(mode));
+    drawer_.Write("table.txt", "old");
+    std::filesystem::permissions(drawer_.Path() / "table.txt", mode);
+    BPTR file = Open("PROGDIR:table.new", MODE_NEWFILE);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Close(file), TRUE);
+    EXPECT_EQ(Rename("PROGDIR:table.new", "PROGDIR:table.txt"), TRUE);
+    EXPECT_EQ(std::filesystem::status(drawer_.Path() / "table.txt").permissions(), mode);
+    EXPECT_EQ(drawer_.Read("table.txt"), "");
   }
 }
 

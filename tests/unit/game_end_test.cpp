@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "records/high_scores.h"
 #include "tests/support/program_run.h"
 
 namespace {

@@ -2,11 +2,13 @@
 // saves two tables in turn, loading each back, as fast as it can; it is
 // killed (SIGKILL) at a random moment, many times over, and after each kill
 // the file must hold one of the two tables whole.
+//   DRABINA_CRASH_KILLS  how many kills (150 by default)
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <random>
@@ -34,6 +36,7 @@ HighScoreTableData Table(std::string_view name, LONG firstScore) {
   host::HeadlessHost headless({});
   host::Use(&headless);
   progdir::Use({drawer.Path()});
+  LoadHighScores();  // as the program does at start
   for (int turn = 0;; turn ^= 1) {
     HighScoreTable = tables[turn];
     SaveHighScores();
@@ -52,8 +55,9 @@ TEST(HighScoreCrash, AKilledSaveLeavesTheOldOrTheNewTableWhole) {
 
   std::mt19937 random(7);
   int killedWhileNewFileExisted = 0;
-  constexpr int kKills = 150;
-  for (int kill = 0; kill < kKills; ++kill) {
+  const char* asked = std::getenv("DRABINA_CRASH_KILLS");
+  const int kills = asked != nullptr && *asked != 0 ? std::atoi(asked) : 150;
+  for (int kill = 0; kill < kills; ++kill) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) SaveForever(drawer, tables, texts);
@@ -70,7 +74,7 @@ TEST(HighScoreCrash, AKilledSaveLeavesTheOldOrTheNewTableWhole) {
   }
   // Some kills must have landed inside a save, or the test proved nothing.
   EXPECT_GT(killedWhileNewFileExisted, 0);
-  std::cout << kKills << " kills, " << killedWhileNewFileExisted << " during a save\n";
+  std::cout << kills << " kills, " << killedWhileNewFileExisted << " during a save\n";
 }
 
 }  // namespace

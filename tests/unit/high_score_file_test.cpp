@@ -88,3 +88,23 @@ TEST_F(HighScoreFile, TheSavesCornersKeepEveryoneElsesFilesAndLeaveNoNewFileBehi
               folderPlanted ? fs::file_type::directory : fs::file_type::not_found);
   }
 }
+
+TEST_F(HighScoreFile, ASaveInPlaceNeverWritesThroughALinkAtTheTablesName) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    fs::path target;  // of the link at the table's name, in the drawer
+  };
+  for (const Case& c : {Case{"link to a file", "victim.txt"}, Case{"link to nowhere", "nowhere"}}) {
+    SCOPED_TRACE(c.what);
+    for (const char* name : {"higscore.dat", "higscore.dat.new", "nowhere"}) fs::remove_all(drawer_.Path() / name);
+    drawer_.Write("victim.txt", "not the table's");
+    // No file can be made beside the table, so the save is made in place.
+    fs::create_directory(drawer_.Path() / "higscore.dat.new");
+    fs::create_symlink(drawer_.Path() / c.target, drawer_.Path() / "higscore.dat");
+    SaveHighScores();
+    EXPECT_EQ(drawer_.Read("victim.txt"), "not the table's");
+    EXPECT_FALSE(drawer_.Has("nowhere"));
+    EXPECT_TRUE(fs::is_symlink(drawer_.Path() / "higscore.dat"));
+  }
+}

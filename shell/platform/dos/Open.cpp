@@ -1,9 +1,11 @@
 // Open(name, mode) — a file handle or null. MODE_OLDFILE opens an existing
 // file (for reading only, here), MODE_NEWFILE makes a new empty file for
 // writing, MODE_READWRITE opens or creates one for both. Differs: only
-// regular files open, anything else at the name counts as missing; and
+// regular files open, anything else at the name counts as missing and is
+// never opened; nothing is written through a link that stands at the name:
 // MODE_NEWFILE puts a fresh file in place of the old one instead of
-// emptying it, never writing through a link that stands at the name.
+// emptying it, and MODE_READWRITE fails on a link, or on a file that has a
+// second name.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,7 +25,7 @@ BPTR Open(CONST_STRPTR name, LONG accessMode) {
     descriptor = platform::CreateFreshFile(path);
     streamMode = "wb";
   } else if (accessMode == MODE_READWRITE) {
-    descriptor = platform::OpenRegularFile(path, O_RDWR | O_CREAT);
+    descriptor = platform::OpenFileInPlace(path);
     streamMode = "r+b";
   }
   if (descriptor < 0) return nullptr;

@@ -1,17 +1,22 @@
 // Rename(oldName, newName) — renames a file; TRUE on success. Differs: an
 // existing file under the new name is replaced, in one step, which is what
-// makes saving beside a file and renaming it over the file safe. Both names
-// are in the folder that is written to.
+// makes saving beside a file and renaming it over the file safe; the file
+// put in its place takes its mode. As on the platform, where a
+// write-protected file can be neither replaced nor deleted, a file the
+// caller may not write is not replaced. Both names are in the folder that
+// is written to.
 #include <cstdio>
 #include <string>
 
 #include "shell/platform/host.h"
 #include "shell/platform/internal.h"
+#include "shell/platform/regular_files.h"
 
 BOOL Rename(CONST_STRPTR oldName, CONST_STRPTR newName) {
   const auto from = platform::HostWritePath(oldName);
   const auto to = platform::HostWritePath(newName);
   if (from.empty() || to.empty()) return FALSE;
   host::Current().Trace(std::string("Rename ") + oldName + " " + newName);
+  if (!platform::ReadyToReplace(from, to)) return FALSE;
   return std::rename(from.c_str(), to.c_str()) == 0 ? TRUE : FALSE;
 }

@@ -24,17 +24,19 @@ struct Inked {
 void DrawGlyph(BitMap& bm, const TextFont& font, std::size_t index, LONG left, LONG top, ULONG colour, Inked& inked) {
   if (index >= font.tf_CharLoc.size()) return;
   const ULONG offset = font.tf_CharLoc[index] >> 16;
-  const ULONG width = font.tf_CharLoc[index] & 0xFFFF;
-  for (LONG row = 0; row < font.tf_YSize; ++row) {
+  // Only the part inside the strike and the bitmap is visited: a damaged
+  // font's glyph may be thousands of pixels larger than either.
+  const LONG firstRow = std::max<LONG>(0, -top), endRow = std::min<LONG>(font.tf_YSize, bm.Height - top);
+  const LONG firstColumn = std::max<LONG>(0, -left);
+  const LONG endColumn =
+      std::min<LONG>({LONG(font.tf_CharLoc[index] & 0xFFFF), LONG(font.tf_Modulo) * 8 - LONG(offset), bm.Width - left});
+  for (LONG row = firstRow; row < endRow; ++row) {
     const LONG y = top + row;
-    if (y < 0 || y >= bm.Height) continue;
     const UBYTE* strikeRow = font.tf_CharData.data() + std::size_t(row) * font.tf_Modulo;
-    for (ULONG column = 0; column < width; ++column) {
-      const ULONG bit = offset + column;
-      if (bit / 8 >= font.tf_Modulo) break;
+    for (LONG column = firstColumn; column < endColumn; ++column) {
+      const ULONG bit = offset + ULONG(column);
       if ((strikeRow[bit / 8] & (0x80 >> (bit % 8))) == 0) continue;
-      const LONG x = left + LONG(column);
-      if (x < 0 || x >= bm.Width) continue;
+      const LONG x = left + column;
       ULONG& pixel = bm.Pixels[std::size_t(y) * bm.Width + x];
       if (pixel == colour) continue;
       pixel = colour;
