@@ -1,8 +1,10 @@
 // Serves a folder on a port of 127.0.0.1, as any static web server would:
-// a .wasm file loads only over HTTP, with its own content type. It counts
+// a .wasm file loads only over HTTP, with its own content type, and a file
+// the browser has already is not sent again (ETag). It counts
 // the bytes it sends, file by file, and can be stopped and started again
 // on the same port (the same origin) with another folder, as a site that
 // goes offline or gets a new build.
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -35,9 +37,12 @@ export async function serve(folder, port = 0) {
         response.writeHead(404).end();
         return;
       }
-      sent.set(wanted, (sent.get(wanted) || 0) + bytes.length);
-      response.writeHead(200, {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream'});
-      response.end(bytes);
+      const tag = `"${crypto.createHash('sha256').update(bytes).digest('base64url')}"`;
+      const same = request.headers['if-none-match'] === tag;
+      sent.set(wanted, (sent.get(wanted) || 0) + (same ? 0 : bytes.length));
+      response.writeHead(same ? 304 : 200,
+                         {'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream', 'ETag': tag});
+      response.end(same ? undefined : bytes);
     });
   });
   await new Promise((listening) => server.listen(port, '127.0.0.1', listening));
