@@ -35,11 +35,12 @@ StoredFile ReadHighScoreFile(std::string& text) {
   return got < 0 ? StoredFile::Unreadable : StoredFile::Read;
 }
 
-bool WriteHighScoreFile(const std::string& text) {
-  BPTR file = Open(kNewFile, MODE_NEWFILE);
-  if (file == nullptr) return WriteInPlace(text);
-  const bool written = Write(file, text.data(), LONG(text.size())) == LONG(text.size());
-  if (Close(file) && written) {
+BPTR BeginHighScoreSave() { return Open(kNewFile, MODE_NEWFILE); }
+
+bool FinishHighScoreSave(BPTR newFile, const std::string& text) {
+  if (newFile == nullptr) return WriteInPlace(text);
+  const bool written = Write(newFile, text.data(), LONG(text.size())) == LONG(text.size());
+  if (Close(newFile) && written) {
     if (Rename(kNewFile, kFile)) return true;
     DeleteFile(kNewFile);
     return WriteInPlace(text);

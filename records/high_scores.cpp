@@ -46,6 +46,7 @@ void EnterResult(const UBYTE (&name)[kHighScoreNameSize], LONG level) {
 }
 
 void SaveHighScores() {
+  BPTR newFile = BeginHighScoreSave();
   HighScoreTableData table = HighScoreTable;
   std::string stored;
   // A file that can't be read through tells nothing of who saved.
@@ -57,7 +58,7 @@ void SaveHighScores() {
     }
   }
   const std::string text = HighScoreText(table);
-  if (!WriteHighScoreFile(text)) return;
+  if (!FinishHighScoreSave(newFile, text)) return;
   // The file now holds this run's results: a second save must not add them again.
   HighScoreTable = table;
   LoadedText = text;

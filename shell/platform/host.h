@@ -32,7 +32,18 @@ class Host {
   virtual bool HasLibrary(std::string_view name) const = 0;
 
   // Hooks for a host that keeps the program's files somewhere else too (the
-  // browser keeps PROGDIR:'s own folder in its storage); most ignore them.
+  // browser keeps PROGDIR:'s own folder in its storage, shared by the
+  // page's tabs); most ignore them.
+  // A file is about to be opened for writing. The first time since the
+  // program last waited, the host takes its turn to write (other copies of
+  // the program wait for theirs) and brings the folder up to date with what
+  // they stored, so what the program reads from here on is theirs too. The
+  // turn ends when the program next waits.
+  virtual void WriteBegins() {}
+  // Opening for writing, writing, closing a written file, renaming or
+  // sizing failed: what the program wrote since the last WriteBegins may not
+  // be what the folder holds.
+  virtual void WriteFailed() {}
   // A file opened for writing was closed. The program may rename or remove
   // it at once: a host acts on what the folder holds when the program
   // next waits.

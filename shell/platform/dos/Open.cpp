@@ -5,14 +5,17 @@
 // never opened; nothing is written through a link that stands at the name:
 // MODE_NEWFILE puts a fresh file in place of the old one instead of
 // emptying it, and MODE_READWRITE fails on a link, or on a file that has a
-// second name.
+// second name. The host hears of each open for writing, and of its failure.
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "shell/platform/host.h"
 #include "shell/platform/internal.h"
 #include "shell/platform/regular_files.h"
 
-BPTR Open(CONST_STRPTR name, LONG accessMode) {
+namespace {
+
+BPTR OpenFile(CONST_STRPTR name, LONG accessMode) {
   const std::filesystem::path path =
       accessMode == MODE_OLDFILE ? platform::HostPath(name) : platform::HostWritePath(name);
   if (path.empty()) return nullptr;
@@ -38,4 +41,14 @@ BPTR Open(CONST_STRPTR name, LONG accessMode) {
   file->stream = stream;
   file->writing = accessMode != MODE_OLDFILE;
   return platform::Files().Add(std::move(file));
+}
+
+}  // namespace
+
+BPTR Open(CONST_STRPTR name, LONG accessMode) {
+  if (accessMode == MODE_OLDFILE) return OpenFile(name, accessMode);
+  host::Current().WriteBegins();
+  BPTR file = OpenFile(name, accessMode);
+  if (file == nullptr) host::Current().WriteFailed();
+  return file;
 }

@@ -4,7 +4,7 @@
 // put in its place takes its mode. As on the platform, where a
 // write-protected file can be neither replaced nor deleted, a file the
 // caller may not write is not replaced. Both names are in the folder that
-// is written to.
+// is written to. The host hears of a failure.
 #include <cstdio>
 #include <string>
 
@@ -15,8 +15,10 @@
 BOOL Rename(CONST_STRPTR oldName, CONST_STRPTR newName) {
   const auto from = platform::HostWritePath(oldName);
   const auto to = platform::HostWritePath(newName);
-  if (from.empty() || to.empty()) return FALSE;
-  host::Current().Trace(std::string("Rename ") + oldName + " " + newName);
-  if (!platform::ReadyToReplace(from, to)) return FALSE;
-  return std::rename(from.c_str(), to.c_str()) == 0 ? TRUE : FALSE;
+  if (!from.empty() && !to.empty()) {
+    host::Current().Trace(std::string("Rename ") + oldName + " " + newName);
+    if (platform::ReadyToReplace(from, to) && std::rename(from.c_str(), to.c_str()) == 0) return TRUE;
+  }
+  host::Current().WriteFailed();
+  return FALSE;
 }

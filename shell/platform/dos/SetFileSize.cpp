@@ -1,13 +1,16 @@
 // SetFileSize(file, position, mode) — cuts or extends the file to end at
 // position, counted as Seek counts it; gives the new size, or −1 on an
-// error. The file's current place is kept.
+// error, which the host hears of. The file's current place is kept.
 #include <unistd.h>
 
 #include <limits>
 
+#include "shell/platform/host.h"
 #include "shell/platform/internal.h"
 
-LONG SetFileSize(BPTR file, LONG position, LONG mode) {
+namespace {
+
+LONG Resize(BPTR file, LONG position, LONG mode) {
   if (file == nullptr || std::fflush(file->stream) != 0) return -1;
   const off_t here = ftello(file->stream);
   if (here < 0 || fseeko(file->stream, 0, SEEK_END) != 0) return -1;
@@ -18,4 +21,12 @@ LONG SetFileSize(BPTR file, LONG position, LONG mode) {
   if (end < 0 || base < 0 || size < 0 || size > std::numeric_limits<LONG>::max()) return -1;
   if (ftruncate(fileno(file->stream), size) != 0) return -1;
   return static_cast<LONG>(size);
+}
+
+}  // namespace
+
+LONG SetFileSize(BPTR file, LONG position, LONG mode) {
+  const LONG size = Resize(file, position, mode);
+  if (size < 0) host::Current().WriteFailed();
+  return size;
 }

@@ -4,11 +4,15 @@
 (function (self) {
   function element(id) { return document.getElementById(id); }
 
-  self.closingCard = function () {
+  // `written`: the program's last save reached its files. The card says the
+  // results are saved only when the storage kept them too; where the
+  // storage keeps nothing, the note at the top has said so already.
+  self.closingCard = function (written) {
     self.afterStoring(function (kept) {
       element('gra').hidden = true;
       element('koniec').hidden = false;
-      element('zapisane').hidden = !kept;
+      element('zapisane').hidden = !(kept && written);
+      element('niezapisane').hidden = !kept || written;
       self.state = 3;
     });
   };

@@ -3,10 +3,15 @@
 // starts and written again after the program closes a file it wrote. Where
 // the browser allows no storage the page says so once, and the game plays
 // on without keeping its results.
+// The page's tabs share the storage, so they take turns to write: a tab
+// holds a Web Lock from before the program reads its files again to save
+// them until what it wrote is stored, and reads the storage back when its
+// turn begins, so no tab writes over what another stored meanwhile.
 (function (self) {
   var storageOk = true;
   var syncing = null;     // the storage write under way
   var syncAgain = false;  // a newer file came meanwhile
+  var endTurn = null;     // lets the next tab write
 
   function storageFailed() {
     if (!storageOk) return;
@@ -41,6 +46,40 @@
     var report = function () { then(storageOk); };
     if (syncing) syncing.then(report);
     else report();
+  };
+
+  // `resume()` once this tab may write and the storage's files are read back.
+  self.takeTurn = function (resume) {
+    if (!storageOk) {
+      resume();
+      return;
+    }
+    var readBack = function () {
+      self.afterStoring(function () {
+        FS.syncfs(true, function (error) {
+          if (error) storageFailed();
+          resume();
+        });
+      });
+    };
+    if (!navigator.locks) {
+      readBack();
+      return;
+    }
+    navigator.locks.request('drabina-zapis', function () {
+      readBack();
+      return new Promise(function (release) { endTurn = release; });
+    }).catch(function () {
+      if (!endTurn) readBack();  // no lock to be had: write without one
+    });
+  };
+
+  self.endTurn = function () {
+    self.afterStoring(function () {
+      var release = endTurn;
+      endTurn = null;
+      if (release) release();
+    });
   };
 
   Module.preRun = Module.preRun || [];

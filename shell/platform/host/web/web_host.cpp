@@ -30,8 +30,13 @@ EM_JS(void, drabina_draw, (const void* rgba, int width, int height), {
 });
 EM_JS(void, drabina_console, (const char* utf8), { console.log(UTF8ToString(utf8)); });
 EM_JS(void, drabina_store, (), { Module.drabina.store(); });
+// Returns once this tab may write, with the storage's files read back.
+EM_JS(void, drabina_take_turn, (), {
+  Asyncify.handleSleep(function(wakeUp) { Module.drabina.takeTurn(wakeUp); });
+});
+EM_JS(void, drabina_end_turn, (), { Module.drabina.endTurn(); });
 EM_JS(void, drabina_toggle_fullscreen, (), { Module.drabina.toggleFullscreen(); });
-EM_JS(void, drabina_closing_card, (), { Module.drabina.closingCard(); });
+EM_JS(void, drabina_closing_card, (int written), { Module.drabina.closingCard(written !== 0); });
 EM_JS(double, drabina_test_clock, (), {
   const value = new URLSearchParams(location.search).get('zegar');
   return value === null || !/^[0-9]+$/.test(value) ? -1 : Number(value);
@@ -173,7 +178,7 @@ void WebHost::Finish() {
   if (!pendingOutput_.empty()) WriteOutput("\n");
   StoreFiles();
   CloseDisplay();
-  drabina_closing_card();
+  drabina_closing_card(!writeFailed_);
 }
 
 void WebHost::Wake() { drabina_wake(); }
@@ -216,10 +221,22 @@ void WebHost::Present(BitMap& frame) {
   frame.damage.Take();
 }
 
+void WebHost::WriteBegins() {
+  writeFailed_ = false;
+  if (inTurn_) return;
+  inTurn_ = true;
+  drabina_take_turn();
+}
+
 void WebHost::StoreFiles() {
-  if (!storeDue_) return;
-  storeDue_ = false;
-  drabina_store();
+  if (storeDue_) {
+    storeDue_ = false;
+    drabina_store();
+  }
+  if (inTurn_) {
+    inTurn_ = false;
+    drabina_end_turn();
+  }
 }
 
 }  // namespace host

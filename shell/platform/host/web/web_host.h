@@ -3,7 +3,8 @@
 // messages, and every wait handed back to the browser (Asyncify), so the
 // page stays responsive and idles. The page's side is the JavaScript
 // beside this file (wait.js first). The files the program writes are kept
-// in the browser's storage, which is written after each one closes.
+// in the browser's storage, which is written after each one closes; the
+// page's tabs take turns to write there (storage.js).
 #pragma once
 
 #include <string>
@@ -28,6 +29,8 @@ class WebHost final : public Host {
   void WriteOutput(std::string_view amigaPL) override;
   struct DateStamp Now() override;
   bool HasLibrary(std::string_view) const override { return true; }
+  void WriteBegins() override;
+  void WriteFailed() override { writeFailed_ = true; }
   void WrittenFileClosed() override { storeDue_ = true; }
 
   // The program has ended: its files go to storage and the page shows its
@@ -47,11 +50,14 @@ class WebHost final : public Host {
   void Pump(double deadline, bool stopOnInput);
   void Present(BitMap& frame);
   // Files written since the last wait go to the browser's storage: by now
-  // the program has renamed or removed what it meant to.
+  // the program has renamed or removed what it meant to. A turn to write
+  // ends once they are stored.
   void StoreFiles();
 
   bool displayOpen_ = false;
-  bool storeDue_ = false;  // a written file was closed since the last store
+  bool storeDue_ = false;     // a written file was closed since the last store
+  bool inTurn_ = false;       // this tab's turn to write, until the program waits
+  bool writeFailed_ = false;  // since the last open for writing
   window_input::Ticks ticks_;
   std::vector<std::uint32_t> canvasPixels_;  // R, G, B, A bytes
   std::string pendingOutput_;                // UTF-8 up to the next line end
