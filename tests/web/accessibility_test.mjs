@@ -146,7 +146,7 @@ check(field && field.name === 'Imię' && field.focused, `the name field, labelle
 await noViolations('the name');
 await page.keyboard.type('ada');
 await game.waitState([2]);
-check(await page.$eval('#imie', (input) => input.value) === 'ADA', 'the field shows the name as the game took it');
+check(await page.$eval('#imie', (input) => input.value) === 'ada', 'the field shows the name as the game took it');
 await page.keyboard.press('Enter');
 
 // 3. The game. Each question: its heading, four answers named by their

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Builds the game for the browser into build-web/: index.html, drabina.js,
-# drabina.wasm and drabina.data (the drawer). Installs what is missing
-# (tools/web/debian-packages.txt), and builds libjpeg-turbo for
-# WebAssembly from Debian's own source package, the version the desktop
-# build links, so that pictures decode to the same pixels.
+# Builds the game for the browser into build-web/, which holds only what a
+# web server serves: the page, drabina.js, drabina.wasm, drabina.data (the
+# drawer), the manifest and icons, the service worker stamped with this
+# build's files (tools/web/stamp_service_worker.py), and the source
+# archive. What the build makes on the way stays in build-web-work/ beside
+# it (WEB_BUILD_DIR names the served folder, WEB_WORK_DIR the other).
+# Installs what is missing (tools/web/debian-packages.txt), and builds
+# libjpeg-turbo for WebAssembly from Debian's own source package, the
+# version the desktop build links, so that pictures decode to the same
+# pixels.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
 out=${WEB_BUILD_DIR:-$root/build-web}
-work=$out/work
+work=${WEB_WORK_DIR:-${out%/}-work}
 # Debian's emscripten finds its JavaScript helpers (acorn) there, whatever node the machine has.
 export NODE_PATH=/usr/share/nodejs
 
@@ -52,7 +57,20 @@ fi
 emcmake cmake -S . -B "$work/game" -DCMAKE_BUILD_TYPE=Release -DTURBOJPEG_ROOT="$jpeg/install" \
   ${CMAKE_OPTIONS:-} >/dev/null
 cmake --build "$work/game" -j"$(nproc)" --target drabina
-cp "$work"/game/shell/platform/host/web/{index.html,drabina.js,drabina.wasm,drabina.data} "$out/"
+
+# The served set, put together in the work folder and then put in the
+# served folder's place, so nothing of an older build stays beside it.
+page=$work/game/shell/platform/host/web
+site=$work/site
+rm -rf "$site" && mkdir -p "$site"
+cp -r "$page"/{index.html,drabina.js,drabina.wasm,drabina.data,manifest.webmanifest,service_worker.js,icons} "$site/"
 # The page links to the source it was built from.
-git archive --format=tar.gz -o "$out/drabina-zrodla.tar.gz" HEAD || echo "not a git checkout: no source archive beside the page"
-echo "built $out: $(du -cb "$out"/index.html "$out"/drabina.{js,wasm,data} | tail -1 | cut -f1) bytes"
+git archive --format=tar.gz -o "$site/drabina-zrodla.tar.gz" HEAD || echo "not a git checkout: no source archive beside the page"
+python3 tools/web/stamp_service_worker.py "$site"
+if [ -e "$out" ] && [ ! -f "$out/index.html" ] && [ -n "$(ls -A "$out")" ]; then
+  echo "$out holds something other than a browser build: not replacing it" >&2
+  exit 1
+fi
+rm -rf "$out"
+cp -r "$site" "$out"
+echo "built $out: $(du -sb "$out" | cut -f1) bytes"

@@ -15,6 +15,7 @@ export class GamePage {
   constructor(page, url) {
     this.page = page;
     this.url = url;
+    this.touch = false;  // clicks are taps
   }
 
   // Loads the game and waits for its first picture. A watcher keeps the
@@ -91,7 +92,14 @@ export class GamePage {
         await page.mouse.move(...await this.canvasPoint(step.x, step.y));
         return true;
       case 'click':
+        if (this.touch) {
+          await this.arm(2);  // the finger's landing and its lifting
+          await page.touchscreen.tap(...await this.canvasPoint(step.x, step.y));
+          return true;
+        }
+      // fall through
       case 'rclick': {
+        if (this.touch) throw new Error('a tap has no right button');
         await page.mouse.move(...await this.canvasPoint(step.x, step.y));
         await this.arm(2);
         const button = step.command === 'click' ? 'left' : 'right';

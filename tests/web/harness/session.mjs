@@ -30,7 +30,8 @@ export async function startSession() {
     console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
     if (!ok) failures++;
   };
-  const server = await serve(required('DRABINA_WEB_BUILD'));
+  let server = await serve(required('DRABINA_WEB_BUILD'));
+  const others = [];
   const chromium = await launchChromium(work, (error) => check(false, `no error on the page: ${error.message}`));
   const desktop = new Desktop({root, replayTool: required('DRABINA_REPLAY'), stepsTool: required('DRABINA_SCRIPT_STEPS'),
                                work, clock: kClock});
@@ -39,18 +40,36 @@ export async function startSession() {
     desktop,
     consoleLines: chromium.consoleLines,
     // A new page of the game, at the screenshots' clock; `prepare(page)`
-    // may change the browser before the page loads.
-    async gamePage(prepare = async () => {}) {
+    // may change the browser before the page loads. `site` is the server
+    // (the session's own unless given).
+    async gamePage(prepare = async () => {}, site = server) {
       const page = await chromium.newPage();
       await prepare(page);
-      return new GamePage(page, `${server.url}?zegar=${kClock}`);
+      return new GamePage(page, `${site.url}?zegar=${kClock}`);
+    },
+    // The bytes the session's server has sent, by path, since it started.
+    get sent() {
+      return server.sent;
+    },
+    // Stops the session's server, as a site that goes offline; with a
+    // folder, serves that folder instead on the same port, the same origin.
+    async restartServer(folder) {
+      await server.close();
+      if (folder) server = await serve(folder, server.port);
+    },
+    // Another server, on a port and so an origin of its own: a browser's
+    // storage and service workers as on a first visit.
+    async newSite(folder = required('DRABINA_WEB_BUILD')) {
+      const site = await serve(folder);
+      others.push(site);
+      return site;
     },
     // Checks the console, closes everything and ends the process with the verdict.
     async finish(name) {
       const troubles = chromium.consoleLines.filter((line) => /error|abort|warning/i.test(line));
       check(troubles.length === 0, `no errors or warnings on the console: ${troubles.join(' / ')}`);
       await chromium.browser.close();
-      await server.close();
+      for (const site of [server, ...others]) await site.close();
       console.log(failures === 0 ? `${name}: passed` : `${name}: ${failures} failed`);
       process.exit(failures === 0 ? 0 : 1);
     },

@@ -1,7 +1,14 @@
-// The frame on the page's canvas, shown at the largest whole multiple that
-// fits, in the screen's own pixels; full screen on request. firstPicture
-// is the page's clock when the first frame was drawn, pictures how many were.
+// The frame on the page's canvas, as large as the page allows: the game
+// takes the page's whole width and, held sideways, its whole height (the
+// page's text comes below it). A whole number of screen pixels for each
+// frame pixel where that fills the limiting side well, for crisp pixels;
+// otherwise the size that fills it, smoothly scaled, since a fractional
+// factor without smoothing would draw some of the frame's one-pixel lines
+// wider than others. Full screen on request. firstPicture is the page's
+// clock when the first frame was drawn, pictures how many were.
 (function (self) {
+  // A whole factor is kept while it fills at least this share of the side.
+  var kWellFilled = 0.85;
   var context = null;
   self.firstPicture = 0;
   self.pictures = 0;
@@ -15,16 +22,24 @@
     if (self.pictures++ === 0) self.firstPicture = performance.now();
   };
 
+  // Screen pixels for each frame pixel in a space of width × height page
+  // pixels, `ratio` screen pixels each.
+  self.scaleFor = function (width, height, ratio) {
+    var canvas = element('canvas');
+    var fill = Math.min(width * ratio / canvas.width, height * ratio / canvas.height);
+    var whole = Math.floor(fill);
+    return whole >= 1 && whole / fill >= kWellFilled ? whole : fill;
+  };
+
   self.fit = function () {
     var canvas = element('canvas');
     var box = element('ekran');
     var ratio = window.devicePixelRatio || 1;
-    var full = document.fullscreenElement === box;
-    var width = full ? window.innerWidth : box.clientWidth;
-    var height = full ? window.innerHeight : Math.max(window.innerHeight - box.getBoundingClientRect().top - 8, 0);
-    var scale = Math.max(1, Math.floor(Math.min(width * ratio / canvas.width, height * ratio / canvas.height)));
-    canvas.style.width = (canvas.width * scale / ratio) + 'px';
-    canvas.style.height = (canvas.height * scale / ratio) + 'px';
+    var width = document.fullscreenElement === box ? window.innerWidth : document.documentElement.clientWidth;
+    var scale = self.scaleFor(width, window.innerHeight, ratio);
+    canvas.style.width = Math.floor(canvas.width * scale) / ratio + 'px';
+    canvas.style.height = Math.floor(canvas.height * scale) / ratio + 'px';
+    canvas.classList.toggle('wygladzony', scale !== Math.floor(scale));
   };
 
   self.toggleFullscreen = function () {
@@ -33,6 +48,15 @@
     else if (box.requestFullscreen) box.requestFullscreen().catch(function () {});
   };
 
+  // Turning the phone and the browser's bars coming and going resize the
+  // window too; a window moved to a screen of another ratio is not resized.
+  function fitOnNewRatio() {
+    matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)').addEventListener('change', function () {
+      self.fit();
+      fitOnNewRatio();
+    }, {once: true});
+  }
+  fitOnNewRatio();
   window.addEventListener('resize', self.fit);
   document.addEventListener('fullscreenchange', self.fit);
 })(Module.drabina);

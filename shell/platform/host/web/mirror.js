@@ -1,13 +1,13 @@
 // The screen as HTML beside the canvas, for screen readers and keyboards.
 // Each description the game gives (screen_description.h, as JSON from
 // web_host.cpp) becomes a heading, paragraphs and a table a screen reader
-// reads, and native buttons and a labelled text field laid over the canvas
-// where their rectangles are, letting the mouse through to it. Acting on a
-// button is a click in the middle of its rectangle, posted as the mouse's
-// clicks are (drabina_click), so the game's own rules decide. Focus on one
-// shows as an outline there, drawn by the page over the canvas, never into
-// the frame. What changes is told through a polite live region, a fresh
-// element each time, so the same words are read again.
+// reads, and native buttons and a labelled text field (name_field.js) laid
+// over the canvas where their rectangles are, letting the mouse through to
+// it. Acting on a button is a click in the middle of its rectangle, posted
+// as the mouse's clicks are (drabina_click), so the game's own rules
+// decide. Focus on one shows as an outline there, drawn by the page over
+// the canvas, never into the frame. What changes is told through a polite
+// live region, a fresh element each time, so the same words are read again.
 (function (self) {
   var shown = null;  // the description the copy holds
 
@@ -64,12 +64,7 @@
   function made(control) {
     var node;
     if (control.kind === 'name') {
-      node = document.createElement('input');
-      node.type = 'text';
-      node.id = 'imie';
-      node.autocomplete = 'off';
-      node.spellcheck = false;
-      node.setAttribute('autocapitalize', 'characters');
+      node = self.nameField();
     } else {
       node = document.createElement('button');
       node.type = 'button';
@@ -84,7 +79,7 @@
     place(node, control.hit);
     if (control.kind === 'name') {
       element('imie-etykieta').textContent = control.label;
-      node.value = control.value;
+      node.typed(control.value);
       return;
     }
     node.setAttribute('aria-label', control.label);
@@ -96,6 +91,8 @@
   function sameKinds(a, b) {
     return a.length === b.length && a.every(function (control, i) { return control.kind === b[i].kind; });
   }
+
+  function holdsFocus(node) { return node.contains(document.activeElement); }
 
   function focusable(nodes, from) {
     for (var i = 0; i < nodes.length; i++) {
@@ -115,7 +112,7 @@
   self.describe = function (description) {
     var controls = element('opis-kontrolki');
     var nodes = Array.prototype.slice.call(controls.children);
-    var focused = nodes.indexOf(document.activeElement);
+    var focused = nodes.findIndex(holdsFocus);
     var sameScreen = shown !== null && shown.kind === description.kind && shown.heading === description.heading;
     element('opis-naglowek').textContent = description.heading;
     paragraphs(element('opis-teksty'), description.texts.concat(description.helpResults));
@@ -131,9 +128,9 @@
     });
     // A keyboard's focus stays on the screen's controls: on a new screen the
     // first, on the same one the next that still takes a click.
-    if (focused >= 0 && (!sameScreen || nodes[focused] !== document.activeElement || nodes[focused].disabled)) {
+    if (focused >= 0 && (!sameScreen || !holdsFocus(nodes[focused]) || nodes[focused].disabled)) {
       var next = focusable(nodes, sameScreen ? focused : 0);
-      if (next) next.focus();
+      if (next) (next.querySelector('input') || next).focus();
     }
     announce(description.news);
     shown = description;

@@ -14,6 +14,7 @@
 #include "shell/platform/host/clock.h"
 #include "shell/platform/host/description_json.h"
 #include "shell/platform/host/spoken_description.h"
+#include "shell/platform/host/web/touch_input.h"
 #include "shell/platform/host_window.h"
 
 // The bodies of EM_JS are JavaScript, which clang-format would mangle.
@@ -72,7 +73,8 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* data) {
 bool PostKey(const EmscriptenKeyboardEvent& event) {
   using window_input::Key;
   const std::string_view key = event.key;
-  if (event.metaKey) return false;
+  // 229: an input method's key, whose text comes through the page's text field.
+  if (event.metaKey || event.keyCode == 229) return false;
   if (key == "F11") {
     drabina_toggle_fullscreen();
     return true;
@@ -141,6 +143,7 @@ bool WebHost::OpenDisplay() {
   emscripten_set_mousedown_callback(kCanvas, this, false, OnMouse);
   emscripten_set_mouseup_callback(kCanvas, this, false, OnMouse);
   emscripten_set_mousemove_callback(kCanvas, this, false, OnMouse);
+  ListenForTouch(kCanvas, this);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnKey);
   emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnFocus);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnFocus);
@@ -194,8 +197,10 @@ void WebHost::Finish() {
   drabina_closing_card(!writeFailed_);
 }
 
+void WebHost::Wake() { drabina_wake(); }
+
 void WebHost::MovePointer(double x, double y) {
-  // The canvas is shown at a whole multiple of the frame, whatever the page's size.
+  // The canvas is shown at whatever size fits the page (canvas.js).
   const BitMap* frame = host_window::Frame();
   double width = 0, height = 0;
   if (frame == nullptr || emscripten_get_element_css_size(kCanvas, &width, &height) != EMSCRIPTEN_RESULT_SUCCESS ||

@@ -44,6 +44,8 @@ class WebHost final : public Host {
   // From the page's event handlers.
   void MovePointer(double x, double y);
   void Focus(bool focused) { ticks_.Focus(focused); }
+  // Input arrived: the program runs again as soon as the page lets it.
+  static void Wake();
 
  private:
   // Stores what the program wrote, draws the frame if it changed, posts

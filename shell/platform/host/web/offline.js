@@ -1,0 +1,42 @@
+// The page's side of the service worker (service_worker.js), which keeps
+// this build for playing offline. A new build's worker, once it keeps its
+// whole set, takes over between games, never during one, and never before
+// this page has all its files: this page plays on with the build it
+// started with, and the next visit starts the new one. Where the browser
+// has no service workers, or registering fails, the page plays online.
+(function (self) {
+  var waiting = null;        // a new build's worker, ready
+  var betweenGames = false;  // and the program has started: its files are all here
+
+  function takeOver() {
+    if (!waiting || !betweenGames) return;
+    waiting.postMessage('take over');
+    waiting = null;
+  }
+
+  // From the program, as its screens change.
+  self.betweenGames = function (between) {
+    betweenGames = between;
+    takeOver();
+  };
+
+  function watch(registration) {
+    function ready(worker) {
+      waiting = worker;
+      takeOver();
+    }
+    if (registration.waiting) ready(registration.waiting);
+    registration.addEventListener('updatefound', function () {
+      var worker = registration.installing;
+      worker.addEventListener('statechange', function () {
+        // The first build's worker, with none before it, takes over by itself.
+        if (worker.state === 'installed' && registration.active) ready(worker);
+      });
+    });
+  }
+
+  if (!('serviceWorker' in navigator)) return;
+  window.addEventListener('load', function () {
+    navigator.serviceWorker.register('service_worker.js').then(watch, function () {});
+  });
+})(Module.drabina);
