@@ -110,7 +110,7 @@ void DescribeQuestion() {
 void DescribeGameEnd() {
   const ScreenDescription end{
       .kind = ScreenKind::GameEnd,
-      .heading = "Koniec gry",
+      .heading = Owned("Koniec gry"_apl),
       .texts = {Joined({"Twoja wygrana: "_apl, PrizeText(GameLevel)})},
       .controls = {BackToMenu(kGameEndLeave)},
   };

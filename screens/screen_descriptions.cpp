@@ -11,7 +11,7 @@
 #include "shell/program_resources.h"
 
 void DescribeMainMenu() {
-  ScreenDescription menu{.kind = ScreenKind::MainMenu, .heading = std::string("Menu główne"_apl)};
+  ScreenDescription menu{.kind = ScreenKind::MainMenu, .heading = Owned("Menu główne"_apl)};
   for (const MenuButton& button : kMenuButtons) {
     // The button that does nothing has no label either, and is left out.
     if (button.action == MenuAction::None) continue;
@@ -27,12 +27,12 @@ void DescribeNameEntry() {
   const WORD top = WORD(kNameBaseline - LargeFont->tf_Baseline);
   const ScreenDescription name{
       .kind = ScreenKind::NameEntry,
-      .heading = std::string("Jak się nazywasz?"_apl),
+      .heading = Owned("Jak się nazywasz?"_apl),
       .texts = {Joined({"Wpisz swoje imię, najwyżej "_apl, longest,
                         " znaków: litery oprócz Q i V oraz cyfry. Spację wstawia Ctrl+B, Backspace usuwa ostatni "
                         "znak, a Enter zaczyna grę."_apl})},
       .controls = {{.kind = ControlKind::NameField,
-                    .label = std::string("Imię"_apl),
+                    .label = Owned("Imię"_apl),
                     .hit = {kNameFieldX, top, WORD(kNameFieldX + kLongestName * kNameCellWidth - 1),
                             WORD(top + LargeFont->tf_YSize - 1)},
                     .value = std::string(PlayerNameText())}},
@@ -43,9 +43,9 @@ void DescribeNameEntry() {
 void DescribeBestResults() {
   ScreenDescription best{
       .kind = ScreenKind::BestResults,
-      .heading = std::string("Najlepsze wyniki"_apl),
+      .heading = Owned("Najlepsze wyniki"_apl),
       .controls = {BackToMenu(kBestResultsLeave)},
-      .table = {.columns = {"Miejsce", std::string("Imię"_apl)}},
+      .table = {.columns = {"Miejsce", Owned("Imię"_apl)}},
   };
   // The order tells the scores; a row whose name shows nothing is left out.
   for (int row = 0; row < kHighScoreRows; ++row) {

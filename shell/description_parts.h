@@ -9,6 +9,9 @@
 
 // The parts, one after another.
 std::string Joined(std::initializer_list<std::string_view> parts);
+// A text as a description holds it. A call, not a cast, in designated
+// initialisers: clang 14 crashes on `std::string("…"_apl)` in one.
+inline std::string Owned(std::string_view text) { return std::string(text); }
 // What a text the game draws reads as: without the control codes, which
 // the font draws with no ink, and without spaces at either end.
 std::string ShownText(std::string_view amigaPL);
