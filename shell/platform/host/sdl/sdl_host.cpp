@@ -42,9 +42,9 @@ struct SdlHost::Display {
     scale = placement.scale, left = placement.left, top = placement.top;
   }
 
-  void Present(BitMap& frame, bool whole) {
+  bool Present(BitMap& frame, bool whole) {
     Fit(frame);
-    presenter.Present(window, frame, {scale, left, top}, whole);
+    return presenter.Present(window, frame, {scale, left, top}, whole);
   }
 
   void MovePointer(int x, int y) {
@@ -113,10 +113,8 @@ void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
   }
   Display& d = *display_;
   for (;;) {
-    if (!frame->damage.Empty() || d.exposed) {
-      d.Present(*frame, d.exposed);
-      d.exposed = false;
-    }
+    // What did not reach the window is shown whole at the next chance.
+    if (!frame->damage.Empty() || d.exposed) d.exposed = !d.Present(*frame, d.exposed);
     const Uint64 now = SDL_GetTicks64();
     d.ticks.Post(double(now));
     if ((stopOnInput && host_window::InputWaiting()) || now >= deadline) return;

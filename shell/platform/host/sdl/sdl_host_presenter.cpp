@@ -9,10 +9,10 @@
 
 namespace host {
 
-void FramePresenter::Present(SDL_Window* window, BitMap& frame, frame_scaler::Placement placement, bool whole) {
-  std::vector<DamageRect> damage = frame.damage.Take();
+bool FramePresenter::Present(SDL_Window* window, BitMap& frame, frame_scaler::Placement placement, bool whole) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
-  if (surface == nullptr || SDL_LockSurface(surface) != 0) return;
+  if (surface == nullptr || SDL_LockSurface(surface) != 0) return false;
+  std::vector<DamageRect> damage = frame.damage.Take();
   const frame_scaler::Surface target{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w,
                                      surface->h};
   if (whole) {
@@ -26,10 +26,10 @@ void FramePresenter::Present(SDL_Window* window, BitMap& frame, frame_scaler::Pl
     if (shown.width > 0) rects_.push_back({shown.x, shown.y, shown.width, shown.height});
   }
   SDL_UnlockSurface(surface);
-  if (whole) {
-    SDL_UpdateWindowSurface(window);
-  } else if (!rects_.empty()) {
-    SDL_UpdateWindowSurfaceRects(window, rects_.data(), int(rects_.size()));
+  // Only the surface holds what was taken now.
+  if (whole ? SDL_UpdateWindowSurface(window) != 0
+            : !rects_.empty() && SDL_UpdateWindowSurfaceRects(window, rects_.data(), int(rects_.size())) != 0) {
+    return false;
   }
   if (!stamped_ && std::getenv("DRABINA_FIRST_PRESENT") != nullptr) {
     stamped_ = true;
@@ -37,6 +37,7 @@ void FramePresenter::Present(SDL_Window* window, BitMap& frame, frame_scaler::Pl
     clock_gettime(CLOCK_REALTIME, &now);
     std::cerr << "first-present " << std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec << std::endl;
   }
+  return true;
 }
 
 }  // namespace host

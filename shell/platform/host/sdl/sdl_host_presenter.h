@@ -14,8 +14,10 @@ namespace host {
 
 class FramePresenter {
  public:
-  // Takes the frame's damage; `whole` repaints the surface, borders too.
-  void Present(SDL_Window* window, BitMap& frame, frame_scaler::Placement placement, bool whole);
+  // Takes the frame's damage once the window's surface is locked; `whole`
+  // repaints the surface, borders too. False when the picture did not reach
+  // the window: the caller presents it whole next time.
+  bool Present(SDL_Window* window, BitMap& frame, frame_scaler::Placement placement, bool whole);
 
  private:
   std::vector<SDL_Rect> rects_;
