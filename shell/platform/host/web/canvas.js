@@ -1,19 +1,8 @@
-// The frame on the page's canvas, shown at the largest whole multiple that
-// fits, in the screen's own pixels; full screen on request. firstPicture
-// is the page's clock when the first frame was drawn, pictures how many were.
+// The page's canvas shown at the largest whole multiple that fits, in the
+// screen's own pixels; full screen on request. What is drawn into it is
+// draw.js's.
 (function (self) {
-  var context = null;
-  self.firstPicture = 0;
-  self.pictures = 0;
-
   function element(id) { return document.getElementById(id); }
-
-  self.draw = function (rgba, width, height) {
-    var canvas = element('canvas');
-    if (!context) context = canvas.getContext('2d', {alpha: false});
-    context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
-    if (self.pictures++ === 0) self.firstPicture = performance.now();
-  };
 
   self.fit = function () {
     var canvas = element('canvas');

@@ -36,7 +36,9 @@ class WebHost final : public Host {
 
   // From the page's event handlers.
   void MovePointer(double x, double y);
-  void Focus(bool focused) { ticks_.Focus(focused); }
+  void Focus(bool focused);
+  // Input was posted: the ticks go on, and a program waiting for input runs.
+  void InputCame();
 
  private:
   // Stores what the program wrote, draws the frame if it changed, posts
@@ -44,6 +46,8 @@ class WebHost final : public Host {
   // the page's clock), or sooner when `stopOnInput` and a message is queued.
   void Pump(double deadline, bool stopOnInput);
   void Present(BitMap& frame);
+  // Input came or the frame changed.
+  void Stir();
   // Files written since the last wait go to the browser's storage: by now
   // the program has renamed or removed what it meant to.
   void StoreFiles();
@@ -51,7 +55,9 @@ class WebHost final : public Host {
   bool displayOpen_ = false;
   bool storeDue_ = false;  // a written file was closed since the last store
   window_input::Ticks ticks_;
-  std::vector<std::uint32_t> canvasPixels_;  // R, G, B, A bytes
+  window_input::EmptyLooks looks_;
+  std::vector<std::uint32_t> canvasPixels_;  // R, G, B, A bytes, the whole frame
+  std::vector<int> shownRects_;              // x, y, width, height of each rectangle drawn
   std::string pendingOutput_;                // UTF-8 up to the next line end
   double startedAt_ = 0;
   double testClock_ = -1;  // ?zegar=SECONDS in the page's address: a fixed start time
