@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "shell/platform/host/headless/headless_host.h"
+#include "shell/platform/host/window_input.h"
 #include "shell/platform/internal.h"
 
 namespace {
@@ -65,6 +67,66 @@ TEST_F(HostWindow, ATickWaitsForTheLastOneToBeReplied) {
   ReplyMsg(tick);
   host_window::Post(IDCMP_INTUITICKS, 0);
   EXPECT_EQ(Drain().size(), 1u);
+}
+
+// Ticks come about ten times a second while something happens; once one
+// has found nothing new, none comes (and the host needs no timer) until
+// input or drawing stirs them again.
+TEST_F(HostWindow, TicksRestUntilSomethingHappens) {
+  enum Op { kPost, kStir, kFocus, kBlur };
+  struct Step {
+    Op op;
+    double at;
+    int ticks;       // posted by this step
+    double nextDue;  // after it
+  };
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+  };
+  const std::vector<Case> cases = {
+      {"a tick, then rest however long",
+       {{kPost, 99, 0, 100}, {kPost, 100, 1, kNever}, {kPost, 200, 0, kNever}, {kPost, 60000, 0, kNever}}},
+      {"input after a rest: the next tick a period later",
+       {{kPost, 100, 1, kNever}, {kStir, 3000, 0, 3100}, {kPost, 3050, 0, 3100}, {kPost, 3100, 1, kNever}}},
+      {"input while ticks run",
+       {{kPost, 100, 1, kNever}, {kStir, 150, 0, 250}, {kStir, 180, 0, 250}, {kPost, 250, 1, kNever}}},
+      {"no focus, no ticks; focus back stirs them",
+       {{kBlur, 50, 0, kNever},
+        {kStir, 60, 0, kNever},
+        {kPost, 500, 0, kNever},
+        {kFocus, 1000, 0, 1100},
+        {kPost, 1100, 1, kNever}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    window_input::Ticks ticks;
+    ticks.Start(0);
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE(step.at);
+      switch (step.op) {
+        case kPost: ticks.Post(step.at); break;
+        case kStir: ticks.Stir(step.at); break;
+        case kFocus: ticks.Focus(true, step.at); break;
+        case kBlur: ticks.Focus(false, step.at); break;
+      }
+      EXPECT_EQ(Drain().size(), std::size_t(step.ticks));
+      EXPECT_EQ(ticks.NextDue(), step.nextDue);
+    }
+  }
+}
+
+// A screen that polls finds its port empty once at once; another look with
+// nothing new since waits for input.
+TEST(EmptyLooks, OnlyALookWithNothingNewSinceTheLastWaits) {
+  window_input::EmptyLooks looks;
+  EXPECT_FALSE(looks.Again());
+  EXPECT_TRUE(looks.Again());
+  EXPECT_TRUE(looks.Again());
+  looks.Stir();
+  EXPECT_FALSE(looks.Again());
+  EXPECT_TRUE(looks.Again());
 }
 
 TEST_F(HostWindow, ClassesTheWindowDidNotAskForAreNotSent) {

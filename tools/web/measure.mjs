@@ -1,18 +1,21 @@
 // Measures the browser build in headless Chromium, each figure beside its
 // floor, and prints one table (see measure.sh). Usage:
-//   node measure.mjs URL RUNS DESKTOP_CLICK_MICROSECONDS
-// URL serves the build and bare.html, a page that only draws one decoded
-// 640 × 480 JPEG into a canvas.
+//   node measure.mjs URL RUNS FOLDER
+// URL serves the build and bare.html (the floors' page); FOLDER is what it
+// serves, for the compressed sizes. MEASURE_TRACE=FILE also writes a
+// Chromium performance trace of the last load of the game to FILE.
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 
 const puppeteer = createRequire(import.meta.url)('puppeteer-core');
-const [url, runsText, desktopClick] = process.argv.slice(2);
+const [url, runsText, folder] = process.argv.slice(2);
 const runs = Number(runsText);
 const kClock = 1767225600;  // with it the first answer is C, the second B (tools/screenshots.replay)
 const kTimeout = 60000;
+const kIdleSeconds = 5;
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'drabina-measure-'));
 const browser = await puppeteer.launch({
@@ -31,12 +34,19 @@ async function freshPage() {
   return {context, page};
 }
 
-// Bytes received over the network by a page, as Chromium counts them.
+// What a page fetched over the network: bytes as Chromium counts them, by
+// address; `at` snapshots the sum so far.
 async function countBytes(page) {
   const session = await page.createCDPSession();
   await session.send('Network.enable');
-  const counted = {bytes: 0};
-  session.on('Network.loadingFinished', (event) => { counted.bytes += event.encodedDataLength; });
+  const counted = {bytes: 0, files: new Map()};
+  const addresses = new Map();
+  session.on('Network.requestWillBeSent', (event) => addresses.set(event.requestId, event.request.url));
+  session.on('Network.loadingFinished', (event) => {
+    counted.bytes += event.encodedDataLength;
+    const address = addresses.get(event.requestId);
+    if (address) counted.files.set(address, (counted.files.get(address) || 0) + event.encodedDataLength);
+  });
   return counted;
 }
 
@@ -58,75 +68,124 @@ function chromiumCpuSeconds() {
   return total;
 }
 
-// CPU over ten idle seconds: the page's main thread and all of Chromium.
-async function idleCpu(page) {
-  await pause(3000);  // contexts closed before this one finish closing
+// CPU over idle seconds, in percent of a core: the page's main thread and
+// all of Chromium.
+async function idleCpu(page, settle = 1000) {
+  await pause(settle);
   const before = await page.metrics();
   const cpuBefore = chromiumCpuSeconds();
-  await pause(10000);
+  await pause(kIdleSeconds * 1000);
   const after = await page.metrics();
-  return {page: (after.TaskDuration - before.TaskDuration) / 10 * 100,
-          chromium: (chromiumCpuSeconds() - cpuBefore) / 10 * 100};
+  return {page: (after.TaskDuration - before.TaskDuration) / kIdleSeconds * 100,
+          chromium: (chromiumCpuSeconds() - cpuBefore) / kIdleSeconds * 100};
 }
 
-const game = {load: [], click: [], bytes: 0, idle: null};
-const bare = {load: [], idle: null};
-
-for (let run = 0; run < runs; run++) {
-  // The bare page: one JPEG fetched, decoded and drawn.
-  {
-    const {context, page} = await freshPage();
-    await page.goto(`${url}bare.html`);
-    await page.waitForFunction(() => window.drawnAt > 0, {timeout: kTimeout});
-    bare.load.push(await page.evaluate(() => window.drawnAt));
-    // Idle once Chromium has settled after its start.
-    if (run === runs - 1) bare.idle = await idleCpu(page);
-    await context.close();
-  }
-  // The game: load to the first intro picture; on the first run a whole
-  // game's bytes and the idle menu; then the two answers' clicks.
-  const {context, page} = await freshPage();
-  const counted = await countBytes(page);
-  await page.goto(`${url}?zegar=${kClock}`);
-  await page.waitForFunction(() => window.Module && Module.drabina && Module.drabina.pictures > 0,
-                             {timeout: kTimeout});
-  game.load.push(await page.evaluate(() => Module.drabina.firstPicture));
-  await page.waitForFunction(() => Module.drabina.state === 2, {timeout: kTimeout});  // the menu
-  if (run === runs - 1) game.idle = await idleCpu(page);
-  // The time from a button press to the first frame drawn after it.
-  await page.evaluate(() => {
-    const draw = Module.drabina.draw;
+// Times from a press on the canvas to the end of the first drawing after
+// it, whichever function draws (`drawer` names it on the page's window),
+// and the pixels that drawing put on the canvas.
+function timeClicks(page, drawer) {
+  return page.evaluate((drawer) => {
+    const [owner, name] = drawer === 'bare' ? [window.bare, 'draw'] : [Module.drabina, 'draw'];
+    const draw = owner[name];
     window.pressedAt = 0;
     window.clickTimes = [];
+    window.clickPixels = [];
     document.getElementById('canvas').addEventListener('mousedown', () => { window.pressedAt = performance.now(); }, true);
-    Module.drabina.draw = function () {
-      const result = draw.apply(this, arguments);
+    owner[name] = function (...args) {
+      const result = draw.apply(this, args);
       if (window.pressedAt > 0) {
         window.clickTimes.push(performance.now() - window.pressedAt);
+        // A build that draws the whole frame passes no rectangles.
+        const rects = args[3] || (drawer === 'bare' ? [66, 315, 294, 32] : [0, 0, args[1], args[2]]);
+        let pixels = 0;
+        for (let i = 0; i < rects.length; i += 4) pixels += rects[i + 2] * rects[i + 3];
+        window.clickPixels.push(pixels);
         window.pressedAt = 0;
       }
       return result;
     };
-  });
+  }, drawer);
+}
+
+const game = {load: [], click: [], pixels: [], bytes: 0, firstVisit: null, idle: {}};
+const bare = {load: [], click: [], idle: null};
+
+for (let run = 0; run < runs; run++) {
+  const last = run === runs - 1;
+  // The bare page: one JPEG fetched, decoded and drawn, then rectangles.
+  {
+    const {context, page} = await freshPage();
+    await page.goto(`${url}bare.html`);
+    await page.waitForFunction(() => window.bare.drawnAt > 0, {timeout: kTimeout});
+    bare.load.push(await page.evaluate(() => window.bare.drawnAt));
+    // Idle once Chromium has settled after its start.
+    if (last) bare.idle = await idleCpu(page, 3000);
+    await timeClicks(page, 'bare');
+    const box = await (await page.$('#canvas')).boundingBox();
+    for (let i = 0; i < 3; i++) {
+      await page.mouse.click(box.x + 150.5, box.y + 450.5);
+      await pause(50);
+    }
+    bare.click.push(...await page.evaluate(() => window.clickTimes));
+    await context.close();
+  }
+  // The game: load to the first intro picture; on the first run a whole
+  // game's bytes, on the last the idle screens; then the two answers' clicks.
+  const {context, page} = await freshPage();
+  const counted = await countBytes(page);
+  const tracing = last && process.env.MEASURE_TRACE;
+  if (tracing) {
+    await page.tracing.start({path: process.env.MEASURE_TRACE, screenshots: false,
+                              categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8',
+                                           'v8.execute', 'disabled-by-default-v8.compile', 'blink', 'loading',
+                                           'netlog', 'toplevel']});
+  }
+  await page.goto(`${url}?zegar=${kClock}`);
+  await page.waitForFunction(() => window.Module && Module.drabina && Module.drabina.pictures > 0,
+                             {timeout: kTimeout});
+  game.load.push(await page.evaluate(() => Module.drabina.firstPicture));
+  if (tracing) await page.tracing.stop();
+  await page.waitForFunction(() => Module.drabina.state === 2, {timeout: kTimeout});  // the menu
+  if (run === 0) game.firstVisit = new Map(counted.files);
   const box = await (await page.$('#canvas')).boundingBox();
+  const waiting = () => page.waitForFunction(() => Module.drabina.state === 2, {timeout: kTimeout, polling: 5});
   const click = async (x, y) => {
-    await page.waitForFunction(() => Module.drabina.state === 2, {timeout: kTimeout, polling: 5});
+    await waiting();
     await page.mouse.click(box.x + x + 0.5, box.y + y + 0.5);
   };
   const key = async (name) => {
-    await page.waitForFunction(() => Module.drabina.state === 2, {timeout: kTimeout, polling: 5});
+    await waiting();
     await page.keyboard.press(name);
   };
+  const idle = async (screen) => {
+    if (!last) return;
+    await waiting();
+    game.idle[screen] = await idleCpu(page);
+  };
+  await page.mouse.move(box.x + 600, box.y + 40);
+  await idle('menu');
+  await page.mouse.move(box.x + 300, box.y + 225);  // the second button, which only lights
+  await idle('menu, on a button');
   await click(300, 160);
+  await idle('name entry');
   for (const name of ['p', 'o', 'm', 'i', 'a', 'r', 'Enter']) await key(name);
-  await page.evaluate(() => { window.clickTimes = []; });
+  await idle('question');
+  await timeClicks(page, 'game');
   await click(150, 450);  // C, right: the second question
   await click(430, 400);  // B, right: the third question
   await page.waitForFunction(() => window.clickTimes.length === 2, {timeout: kTimeout});
   game.click.push(...await page.evaluate(() => window.clickTimes));
+  game.pixels.push(...await page.evaluate(() => window.clickPixels));
+  if (last) {
+    await click(100, 400);  // A, wrong: the end of the game
+    await idle('end of a game');
+    await click(320, 240);
+    await click(300, 290);
+    await idle('best results');
+  }
   if (run === 0) {
     // To the end: the page's close button, as the window's close gadget.
-    await page.waitForFunction(() => Module.drabina.state === 2, {timeout: kTimeout, polling: 5});
+    await waiting();
     await page.click('#zamknij');
     await page.waitForFunction(() => Module.drabina.state === 3, {timeout: kTimeout});
     game.bytes = counted.bytes;
@@ -136,16 +195,46 @@ for (let run = 0; run < runs; run++) {
 await browser.close();
 fs.rmSync(profile, {recursive: true, force: true});
 
-const ms = (value) => `${value.toFixed(1)} ms`;
+const ratio = (a, b) => (b > 0 ? (a / b).toFixed(2) : '-');
+const ms = (value) => `${value.toFixed(2)} ms`;
+const percent = (value) => `${value.toFixed(3)} %`;
 const rows = [
-  ['page load to first intro picture (median)', ms(median(game.load)), 'bare page, one JPEG drawn', ms(median(bare.load))],
-  ['click to next question drawn (median)', ms(median(game.click)), 'desktop build (headless host)',
-   `${(Number(desktopClick) / 1000).toFixed(2)} ms`],
-  ['bytes for a whole game', `${game.bytes} B`, 'goal', '1500000 B'],
-  ['idle on the menu, page main thread', `${game.idle.page.toFixed(2)} %`, 'bare page idle', `${bare.idle.page.toFixed(2)} %`],
-  ['idle on the menu, all of Chromium', `${game.idle.chromium.toFixed(2)} %`, 'bare page idle',
-   `${bare.idle.chromium.toFixed(2)} %`],
+  ['page load to first intro picture (median)', median(game.load), 'bare page, one JPEG drawn', median(bare.load), ms],
+  ['click to next question drawn (median)', median(game.click), 'bare page, one rectangle drawn', median(bare.click),
+   ms],
 ];
-for (const row of rows) console.log(`${row[0].padEnd(44)} ${row[1].padStart(12)}   ${row[2].padEnd(30)} ${row[3].padStart(12)}`);
-console.log(`(${runs} runs; samples: load ${game.load.map((v) => v.toFixed(0)).join(' ')}; ` +
-            `click ${game.click.map((v) => v.toFixed(1)).join(' ')})`);
+for (const [screen, figures] of Object.entries(game.idle)) {
+  rows.push([`idle, page main thread: ${screen}`, figures.page, 'bare page idle', bare.idle.page, percent]);
+}
+if (game.idle.menu) {
+  rows.push(['idle, all of Chromium: menu', game.idle.menu.chromium, 'bare page idle', bare.idle.chromium, percent]);
+}
+console.log(`${'measure'.padEnd(46)} ${'game'.padStart(12)}   ${'floor'.padEnd(31)} ${'floor'.padStart(12)} ${'ratio'.padStart(6)}`);
+for (const [what, value, floorName, floor, unit] of rows) {
+  console.log(`${what.padEnd(46)} ${unit(value).padStart(12)}   ${floorName.padEnd(31)} ${unit(floor).padStart(12)} ` +
+              `${ratio(value, floor).padStart(6)}`);
+}
+console.log(`${'bytes for a whole game'.padEnd(46)} ${`${game.bytes} B`.padStart(12)}   ${'goal'.padEnd(31)} ` +
+            `${'1500000 B'.padStart(12)}`);
+
+// The first visit, file by file: as fetched, and as a static server would
+// send each file compressed (gzip -9, brotli -q 11).
+console.log(`\nfirst visit, to the menu:\n${'file'.padEnd(20)} ${'fetched'.padStart(10)} ${'raw'.padStart(10)} ` +
+            `${'gzip'.padStart(10)} ${'brotli'.padStart(10)}`);
+const total = {fetched: 0, raw: 0, gzip: 0, brotli: 0};
+for (const [address, fetched] of game.firstVisit) {
+  const name = new URL(address).pathname.replace(/^\//, '') || 'index.html';
+  const file = path.join(folder, name);
+  const bytes = fs.existsSync(file) ? fs.readFileSync(file) : Buffer.alloc(0);
+  const sizes = {fetched, raw: bytes.length, gzip: zlib.gzipSync(bytes, {level: 9}).length,
+                 brotli: zlib.brotliCompressSync(bytes, {params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 11}}).length};
+  for (const key of Object.keys(total)) total[key] += sizes[key];
+  console.log(`${name.padEnd(20)} ${String(sizes.fetched).padStart(10)} ${String(sizes.raw).padStart(10)} ` +
+              `${String(sizes.gzip).padStart(10)} ${String(sizes.brotli).padStart(10)}`);
+}
+console.log(`${'all'.padEnd(20)} ${String(total.fetched).padStart(10)} ${String(total.raw).padStart(10)} ` +
+            `${String(total.gzip).padStart(10)} ${String(total.brotli).padStart(10)}   (goal: under 1500000 raw)`);
+console.log(`\n(${runs} runs; samples: load ${game.load.map((v) => v.toFixed(0)).join(' ')}; ` +
+            `click ${game.click.map((v) => v.toFixed(2)).join(' ')} ms, ` +
+            `${game.pixels.join(' ')} pixels drawn; bare click ${bare.click.map((v) => v.toFixed(2)).join(' ')} ms, ` +
+            `${294 * 32} pixels)`);

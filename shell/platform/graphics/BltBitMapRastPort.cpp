@@ -8,6 +8,37 @@
 
 #include "shell/platform/graphics.h"
 
+namespace {
+
+// Rows are compared a block of pixels at a time, whose differences are
+// gathered without a branch: most rows of a picture drawn again are equal,
+// and a C library's memcmp may go a byte at a time (WebAssembly's does).
+constexpr LONG kBlock = 8;
+
+bool BlockDiffers(const ULONG* a, const ULONG* b) {
+  ULONG differ = 0;
+  for (LONG i = 0; i < kBlock; ++i) differ |= a[i] ^ b[i];
+  return differ != 0;
+}
+
+// The first pixel of [0, count) that differs, or count when none does.
+LONG FirstDifference(const ULONG* from, const ULONG* to, LONG count) {
+  LONG at = 0;
+  while (at + kBlock <= count && !BlockDiffers(from + at, to + at)) at += kBlock;
+  while (at < count && from[at] == to[at]) ++at;
+  return at;
+}
+
+// The last pixel that differs, knowing `first` does.
+LONG LastDifference(const ULONG* from, const ULONG* to, LONG first, LONG count) {
+  LONG end = count;
+  while (end - kBlock > first && !BlockDiffers(from + end - kBlock, to + end - kBlock)) end -= kBlock;
+  while (from[end - 1] == to[end - 1]) --end;
+  return end - 1;
+}
+
+}  // namespace
+
 void BltBitMapRastPort(const BitMap* src, LONG xSrc, LONG ySrc, RastPort* destRP, LONG xDest, LONG yDest, LONG xSize,
                        LONG ySize, ULONG /*minterm*/) {
   if (src == nullptr) return;
@@ -29,15 +60,13 @@ void BltBitMapRastPort(const BitMap* src, LONG xSrc, LONG ySrc, RastPort* destRP
   for (LONG row = 0; row < ySize; ++row) {
     const ULONG* from = src->Pixels.data() + std::size_t(ySrc + row) * src->Width + xSrc;
     ULONG* to = dest.Pixels.data() + std::size_t(yDest + row) * dest.Width + xDest;
-    // memcmp first: most rows of a picture drawn again are equal.
-    if (std::memcmp(to, from, std::size_t(xSize) * sizeof(ULONG)) == 0) {
+    const LONG first = FirstDifference(from, to, xSize);
+    if (first == xSize) {
       dest.damage.Add(run);
       run = {};
       continue;
     }
-    LONG first = 0, last = xSize - 1;
-    while (from[first] == to[first]) ++first;
-    while (from[last] == to[last]) --last;
+    const LONG last = LastDifference(from, to, first, xSize);
     std::memcpy(to + first, from + first, std::size_t(last - first + 1) * sizeof(ULONG));
     if (run.height == 0) {
       run = {int(xDest + first), int(yDest + row), 0, 0};

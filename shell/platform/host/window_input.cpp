@@ -1,5 +1,8 @@
 #include "shell/platform/host/window_input.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "shell/platform/amigapl.h"
 #include "shell/platform/host_window.h"
 
@@ -60,10 +63,27 @@ void Post(const std::vector<KeyMessage>& keys) {
   for (const KeyMessage& key : keys) Post(key);
 }
 
+void Ticks::Focus(bool focused, double now) {
+  if (focused && !focused_) {
+    stirred_ = true;
+    next_ = std::max(next_, now + kPeriodMilliseconds);
+  }
+  focused_ = focused;
+}
+
+void Ticks::Stir(double now) {
+  if (stirred_) return;
+  stirred_ = true;
+  next_ = std::max(next_, now + kPeriodMilliseconds);
+}
+
 void Ticks::Post(double now) {
-  if (!focused_ || now < next_) return;
+  if (!focused_ || !stirred_ || now < next_) return;
   host_window::Post(IDCMP_INTUITICKS, 0);
   next_ = now + kPeriodMilliseconds;
+  stirred_ = false;
 }
+
+double Ticks::NextDue() const { return focused_ && stirred_ ? next_ : std::numeric_limits<double>::infinity(); }
 
 }  // namespace window_input

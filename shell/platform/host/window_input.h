@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "shell/platform/intuition.h"
@@ -43,21 +44,47 @@ void Post(const KeyMessage& key);
 void Post(const std::optional<KeyMessage>& key);
 void Post(const std::vector<KeyMessage>& keys);
 
-// IDCMP_INTUITICKS about ten times a second while the window has focus.
+// IDCMP_INTUITICKS about ten times a second while the window has focus and
+// something happens. Every screen takes a tick as it takes any message and
+// then does what the pointer and the frame call for (the menu lights the
+// button under the pointer), so a tick that finds nothing changed since the
+// last one changes nothing: after such a tick the ticks rest, and a program
+// waiting for input has no timer, until input comes or the frame changes.
 class Ticks {
  public:
   static constexpr double kPeriodMilliseconds = 100;
 
   void Start(double now) { next_ = now + kPeriodMilliseconds; }
-  void Focus(bool focused) { focused_ = focused; }
+  // Ticks come back a period after the focus does.
+  void Focus(bool focused, double now);
+  // Input came or the frame changed: ticks go on, the first a period
+  // after this when they rested.
+  void Stir(double now);
   // Posts a tick when one is due.
   void Post(double now);
-  // When the host must look again, at the latest, for the next tick.
-  double NextDue(double now) const { return focused_ ? next_ : now + 1000; }
+  // When the host must look again, at the latest, for the next tick:
+  // never (infinity) while they rest.
+  double NextDue() const;
 
  private:
   double next_ = 0;
   bool focused_ = true;
+  bool stirred_ = true;
+};
+
+// GetMsg on an empty port, as the screens that poll use it: the first look
+// after something happened returns at once; another with nothing new since
+// (no input, no drawing) waits for input without a timer, since such a
+// screen does nothing else between its looks.
+class EmptyLooks {
+ public:
+  // Input came or the frame changed.
+  void Stir() { looked_ = false; }
+  // Whether this look waits for input.
+  bool Again() { return std::exchange(looked_, true); }
+
+ private:
+  bool looked_ = false;
 };
 
 }  // namespace window_input

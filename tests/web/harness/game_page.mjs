@@ -38,7 +38,12 @@ export class GamePage {
       window.snapWanted = false;
       window.snapped = null;
       host.wake = function () {
-        if (window.snapAfter > 0 && --window.snapAfter === 0) window.snapWanted = true;
+        // Input during a pause does not end it, so the frame is the one to
+        // snap until the pause ends.
+        if (window.snapAfter > 0 && --window.snapAfter === 0) {
+          if (host.state === 1) window.snapped = frame();
+          else window.snapWanted = true;
+        }
         return wake.apply(this, arguments);
       };
       host.sleep = function () {

@@ -16,7 +16,6 @@
 namespace host {
 namespace {
 
-constexpr Uint64 kRestMilliseconds = 100;  // an empty GetMsg waits at most this for input
 constexpr Uint64 kForever = ~Uint64(0);
 
 }  // namespace
@@ -24,12 +23,19 @@ constexpr Uint64 kForever = ~Uint64(0);
 struct SdlHost::Display {
   SDL_Window* window = nullptr;
   window_input::Ticks ticks;
+  window_input::EmptyLooks looks;
   bool exposed = false;
   // Where the frame lands in the window, and how large.
   int scale = 1, left = 0, top = 0;
   Uint16 typedWith = 0;  // the modifiers of the last key pressed
 
   FramePresenter presenter;
+
+  // Input came or the frame changed.
+  void Stir() {
+    ticks.Stir(double(SDL_GetTicks64()));
+    looks.Stir();
+  }
 
   void Fit(const BitMap& frame) {
     int width = 0, height = 0;
@@ -42,9 +48,9 @@ struct SdlHost::Display {
     scale = placement.scale, left = placement.left, top = placement.top;
   }
 
-  void Present(BitMap& frame, bool whole, const std::optional<Rectangle>& ring) {
+  bool Present(BitMap& frame, bool whole, const std::optional<Rectangle>& ring) {
     Fit(frame);
-    presenter.Present(window, frame, {scale, left, top}, whole, ring);
+    return presenter.Present(window, frame, {scale, left, top}, whole, ring);
   }
 
   void MovePointer(int x, int y) {
@@ -100,7 +106,10 @@ void SdlHost::Describe(const ScreenDescription& description) {
 
 void SdlHost::WaitForInput() { Pump(kForever, true); }
 
-void SdlHost::Rest() { Pump(SDL_GetTicks64() + kRestMilliseconds, true); }
+void SdlHost::Rest() {
+  const bool again = display_ && display_->looks.Again();
+  Pump(again ? kForever : SDL_GetTicks64(), true);
+}
 
 void SdlHost::Pause(LONG ticks) { Pump(SDL_GetTicks64() + Uint64(ticks) * 1000 / TICKS_PER_SECOND, false); }
 
@@ -122,17 +131,23 @@ void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
   Display& d = *display_;
   for (;;) {
     if (!frame->damage.Empty() || d.exposed || ringMoved_) {
-      d.Present(*frame, d.exposed, keyboard_ ? keyboard_->Ring() : std::nullopt);
-      d.exposed = false;
+      // What did not reach the window is shown whole at the next chance.
+      d.exposed = !d.Present(*frame, d.exposed, keyboard_ ? keyboard_->Ring() : std::nullopt);
       ringMoved_ = false;
+      d.Stir();
     }
     const Uint64 now = SDL_GetTicks64();
     d.ticks.Post(double(now));
     if ((stopOnInput && host_window::InputWaiting()) || now >= deadline) return;
 
-    const Uint64 until = std::min<Uint64>(Uint64(d.ticks.NextDue(double(now))), deadline);
+    // A pause is one timer: a tick due meanwhile is posted at its end.
+    const double until = stopOnInput ? std::min(d.ticks.NextDue(), double(deadline)) : double(deadline);
     SDL_Event event;
-    if (!SDL_WaitEventTimeout(&event, int(std::max<Uint64>(until, now + 1) - now))) continue;
+    const bool woken = until >= double(kForever)
+                           ? SDL_WaitEvent(&event) != 0
+                           : SDL_WaitEventTimeout(&event, int(std::max(until, double(now + 1)) - double(now))) != 0;
+    if (!woken) continue;
+    d.Stir();
     do {
       switch (event.type) {
         case SDL_QUIT: host_window::Post(IDCMP_CLOSEWINDOW, 0); break;
@@ -144,8 +159,8 @@ void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
           // with the size of the last present.
           if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             d.FitTo(*frame, event.window.data1, event.window.data2);
-          if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) d.ticks.Focus(true);
-          if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) d.ticks.Focus(false);
+          if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) d.ticks.Focus(true, double(SDL_GetTicks64()));
+          if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) d.ticks.Focus(false, double(SDL_GetTicks64()));
           break;
         case SDL_MOUSEMOTION:
           d.MovePointer(event.motion.x, event.motion.y);

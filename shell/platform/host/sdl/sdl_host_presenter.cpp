@@ -11,14 +11,14 @@
 
 namespace host {
 
-void FramePresenter::Present(SDL_Window* window, BitMap& frame, frame_scaler::Placement placement, bool whole,
+bool FramePresenter::Present(SDL_Window* window, BitMap& frame, frame_scaler::Placement placement, bool whole,
                              const std::optional<Rectangle>& ring) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr || SDL_LockSurface(surface) != 0) return false;
   std::vector<DamageRect> damage = frame.damage.Take();
   if (ring_) {
     for (const DamageRect& under : focus_ring::Under(*ring_, frame.Width, frame.Height)) damage.push_back(under);
   }
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
-  if (surface == nullptr || SDL_LockSurface(surface) != 0) return;
   const frame_scaler::Surface target{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w,
                                      surface->h};
   if (whole) {
@@ -38,10 +38,10 @@ void FramePresenter::Present(SDL_Window* window, BitMap& frame, frame_scaler::Pl
     }
   }
   SDL_UnlockSurface(surface);
-  if (whole) {
-    SDL_UpdateWindowSurface(window);
-  } else if (!rects_.empty()) {
-    SDL_UpdateWindowSurfaceRects(window, rects_.data(), int(rects_.size()));
+  // Only the surface holds what was taken now.
+  if (whole ? SDL_UpdateWindowSurface(window) != 0
+            : !rects_.empty() && SDL_UpdateWindowSurfaceRects(window, rects_.data(), int(rects_.size())) != 0) {
+    return false;
   }
   if (!stamped_ && std::getenv("DRABINA_FIRST_PRESENT") != nullptr) {
     stamped_ = true;
@@ -49,6 +49,7 @@ void FramePresenter::Present(SDL_Window* window, BitMap& frame, frame_scaler::Pl
     clock_gettime(CLOCK_REALTIME, &now);
     std::cerr << "first-present " << std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec << std::endl;
   }
+  return true;
 }
 
 }  // namespace host

@@ -1,26 +1,15 @@
-// The frame on the page's canvas, as large as the page allows: the game
-// takes the page's whole width and, held sideways, its whole height (the
-// page's text comes below it). A whole number of screen pixels for each
-// frame pixel where that fills the limiting side well, for crisp pixels;
-// otherwise the size that fills it, smoothly scaled, since a fractional
-// factor without smoothing would draw some of the frame's one-pixel lines
-// wider than others. Full screen on request. firstPicture is the page's
-// clock when the first frame was drawn, pictures how many were.
+// The page's canvas as large as the page allows: the game takes the
+// page's whole width and, held sideways, its whole height (the page's text
+// comes below it). A whole number of screen pixels for each frame pixel
+// where that fills the limiting side well, for crisp pixels; otherwise the
+// size that fills it, smoothly scaled, since a fractional factor without
+// smoothing would draw some of the frame's one-pixel lines wider than
+// others. Full screen on request. What is drawn into it is draw.js's.
 (function (self) {
   // A whole factor is kept while it fills at least this share of the side.
   var kWellFilled = 0.85;
-  var context = null;
-  self.firstPicture = 0;
-  self.pictures = 0;
 
   function element(id) { return document.getElementById(id); }
-
-  self.draw = function (rgba, width, height) {
-    var canvas = element('canvas');
-    if (!context) context = canvas.getContext('2d', {alpha: false});
-    context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
-    if (self.pictures++ === 0) self.firstPicture = performance.now();
-  };
 
   // Screen pixels for each frame pixel in a space of width × height page
   // pixels, `ratio` screen pixels each.

@@ -34,12 +34,12 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void drabina_field_edited() {
   window_input::Post(field_edit::Keys(FieldText(0), FieldText(1)));
-  host::WebHost::Wake();
+  host::WebHost::InputCame();
 }
 
 EMSCRIPTEN_KEEPALIVE void drabina_field_return() {
   window_input::Post(window_input::NamedKey(window_input::Key::Return, 0));
-  host::WebHost::Wake();
+  host::WebHost::InputCame();
 }
 
 }  // extern "C"

@@ -24,7 +24,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {
     }
     if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) finger = kNoFinger;
   }
-  WebHost::Wake();
+  WebHost::InputCame();
   return true;
 }
 

@@ -9,6 +9,7 @@ Module.drabina = {state: 0};
   var wakeUp = null;
   var timer = 0;
 
+  // Without a deadline (ms Infinity) no timer runs: only input ends the wait.
   self.sleep = function (ms, state, resume) {
     self.state = state;
     wakeUp = function () {
@@ -17,14 +18,16 @@ Module.drabina = {state: 0};
       self.state = 0;
       resume();
     };
-    timer = setTimeout(wakeUp, ms);
+    if (ms !== Infinity) timer = setTimeout(wakeUp, ms);
   };
 
-  // Called from input handlers, inside the program's own call: it resumes
-  // once they have returned.
+  // Called from input handlers, inside the program's own call: a wait for
+  // input resumes once they have returned. A pause runs to its end, with
+  // the input queued meanwhile.
   self.wake = function () {
-    self.state = 0;
     var resume = wakeUp;
-    if (resume) Promise.resolve().then(function () { if (wakeUp === resume) resume(); });
+    if (!resume || self.state !== 2) return;
+    self.state = 0;
+    Promise.resolve().then(function () { if (wakeUp === resume) resume(); });
   };
 })(Module.drabina);

@@ -21,14 +21,16 @@
 // clang-format off
 // The page's side of the host; Module.drabina is set up by wait.js and the
 // files after it.
-// Sleeps until `ms` pass or input wakes it; `state` tells the page (and its
-// test) what the program is doing meanwhile: 1 a pause, 2 waiting for input.
+// Sleeps until `ms` pass (Infinity: no timer) or, while it waits for input,
+// input wakes it; `state` tells the page (and its test) what the program is
+// doing meanwhile: 1 a pause, 2 waiting for input.
 EM_JS(void, drabina_wait, (double ms, int state), {
   Asyncify.handleSleep(function(wakeUp) { Module.drabina.sleep(ms, state, wakeUp); });
 });
 EM_JS(void, drabina_wake, (), { Module.drabina.wake(); });
-EM_JS(void, drabina_draw, (const void* rgba, int width, int height), {
-  Module.drabina.draw(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+EM_JS(void, drabina_draw, (const void* rgba, int width, int height, const int* rects, int count), {
+  Module.drabina.draw(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height,
+                      HEAP32.subarray(rects >> 2, (rects >> 2) + count * 4));
 });
 EM_JS(void, drabina_console, (const char* utf8), { console.log(UTF8ToString(utf8)); });
 EM_JS(void, drabina_store, (), { Module.drabina.store(); });
@@ -49,12 +51,12 @@ EM_JS(double, drabina_test_clock, (), {
 namespace host {
 namespace {
 
-constexpr double kRestMilliseconds = 100;  // an empty GetMsg waits at most this for input
 constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr const char* kCanvas = "#canvas";
 constexpr const char* kCloseButton = "#zamknij";
-// Each handler ends with drabina_wake: input arrived, and the program runs
-// again as soon as the page lets it.
+WebHost* displayed = nullptr;  // the host whose display is open, which input stirs
+// Each handler ends with InputCame: the program runs again as soon as the
+// page lets it.
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* data) {
   static_cast<WebHost*>(data)->MovePointer(event->targetX, event->targetY);
   if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
@@ -64,7 +66,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* data) {
     if (event->button == 0) host_window::Post(IDCMP_MOUSEBUTTONS, up ? SELECTUP : SELECTDOWN);
     if (event->button == 2) host_window::Post(IDCMP_MOUSEBUTTONS, up ? MENUUP : MENUDOWN);
   }
-  drabina_wake();
+  WebHost::InputCame();
   return type != EMSCRIPTEN_EVENT_MOUSEMOVE;
 }
 
@@ -110,19 +112,19 @@ bool PostKey(const EmscriptenKeyboardEvent& event) {
 
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* event, void*) {
   const bool taken = PostKey(*event);
-  drabina_wake();
+  WebHost::InputCame();
   return taken;
 }
 
 EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void* data) {
   static_cast<WebHost*>(data)->Focus(type == EMSCRIPTEN_EVENT_FOCUS);
-  drabina_wake();
+  WebHost::InputCame();
   return false;
 }
 
 EM_BOOL OnCloseButton(int, const EmscriptenMouseEvent*, void*) {
   host_window::Post(IDCMP_CLOSEWINDOW, 0);
-  drabina_wake();
+  WebHost::InputCame();
   return true;
 }
 
@@ -132,7 +134,7 @@ EM_BOOL OnCloseButton(int, const EmscriptenMouseEvent*, void*) {
 // the mouse gives it (mirror.js).
 extern "C" EMSCRIPTEN_KEEPALIVE void drabina_click(int x, int y) {
   window_input::Click(WORD(x), WORD(y));
-  drabina_wake();
+  WebHost::InputCame();
 }
 
 WebHost::WebHost() : startedAt_(emscripten_get_now()), testClock_(drabina_test_clock()) {}
@@ -150,6 +152,7 @@ bool WebHost::OpenDisplay() {
   emscripten_set_click_callback(kCloseButton, this, false, OnCloseButton);
   ticks_.Start(emscripten_get_now());
   displayOpen_ = true;
+  displayed = this;
   return true;
 }
 
@@ -157,11 +160,12 @@ void WebHost::CloseDisplay() {
   if (!displayOpen_) return;
   emscripten_html5_remove_all_event_listeners();
   displayOpen_ = false;
+  displayed = nullptr;
 }
 
 void WebHost::WaitForInput() { Pump(kForever, true); }
 
-void WebHost::Rest() { Pump(emscripten_get_now() + kRestMilliseconds, true); }
+void WebHost::Rest() { Pump(looks_.Again() ? kForever : emscripten_get_now(), true); }
 
 void WebHost::Pause(LONG ticks) { Pump(emscripten_get_now() + double(ticks) * 1000 / TICKS_PER_SECOND, false); }
 
@@ -197,8 +201,6 @@ void WebHost::Finish() {
   drabina_closing_card(!writeFailed_);
 }
 
-void WebHost::Wake() { drabina_wake(); }
-
 void WebHost::MovePointer(double x, double y) {
   // The canvas is shown at whatever size fits the page (canvas.js).
   const BitMap* frame = host_window::Frame();
@@ -218,23 +220,52 @@ void WebHost::Pump(double deadline, bool stopOnInput) {
     return;
   }
   for (;;) {
-    if (!frame->damage.Empty()) Present(*frame);
+    if (!frame->damage.Empty()) {
+      Present(*frame);
+      Stir();
+    }
     const double now = emscripten_get_now();
     ticks_.Post(now);
     if ((stopOnInput && host_window::InputWaiting()) || now >= deadline) return;
-    const double until = std::min(ticks_.NextDue(now), deadline);
-    drabina_wait(std::max(until - now, 1.0), stopOnInput ? 2 : 1);
+    // A pause is one timer: a tick due meanwhile is posted at its end.
+    const double until = stopOnInput ? std::min(ticks_.NextDue(), deadline) : deadline;
+    drabina_wait(until == kForever ? kForever : std::max(until - now, 1.0), stopOnInput ? 2 : 1);
   }
 }
 
 void WebHost::Present(BitMap& frame) {
   canvasPixels_.resize(frame.Pixels.size());
-  // 0xAARRGGBB to the canvas's R, G, B, A bytes, always opaque.
-  std::transform(frame.Pixels.begin(), frame.Pixels.end(), canvasPixels_.begin(), [](ULONG pixel) {
-    return std::uint32_t(0xFF000000u | (pixel & 0x0000FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16));
-  });
-  drabina_draw(canvasPixels_.data(), frame.Width, frame.Height);
-  frame.damage.Take();
+  shownRects_.clear();
+  for (const DamageRect& rect : frame.damage.Take()) {
+    const int left = std::max(rect.x, 0), right = std::min(rect.x + rect.width, int(frame.Width));
+    const int top = std::max(rect.y, 0), bottom = std::min(rect.y + rect.height, int(frame.Height));
+    if (left >= right || top >= bottom) continue;
+    for (int y = top; y < bottom; ++y) {
+      const std::size_t row = std::size_t(y) * frame.Width;
+      // 0xAARRGGBB to the canvas's R, G, B, A bytes, always opaque.
+      std::transform(frame.Pixels.begin() + row + left, frame.Pixels.begin() + row + right,
+                     canvasPixels_.begin() + row + left, [](ULONG pixel) {
+                       return std::uint32_t(0xFF000000u | (pixel & 0x0000FF00u) | ((pixel >> 16) & 0xFFu) |
+                                            ((pixel & 0xFFu) << 16));
+                     });
+    }
+    shownRects_.insert(shownRects_.end(), {left, top, right - left, bottom - top});
+  }
+  if (!shownRects_.empty()) {
+    drabina_draw(canvasPixels_.data(), frame.Width, frame.Height, shownRects_.data(), int(shownRects_.size() / 4));
+  }
+}
+
+void WebHost::Focus(bool focused) { ticks_.Focus(focused, emscripten_get_now()); }
+
+void WebHost::InputCame() {
+  if (displayed != nullptr) displayed->Stir();
+  drabina_wake();
+}
+
+void WebHost::Stir() {
+  ticks_.Stir(emscripten_get_now());
+  looks_.Stir();
 }
 
 void WebHost::WriteBegins() {

@@ -43,9 +43,9 @@ class WebHost final : public Host {
 
   // From the page's event handlers.
   void MovePointer(double x, double y);
-  void Focus(bool focused) { ticks_.Focus(focused); }
-  // Input arrived: the program runs again as soon as the page lets it.
-  static void Wake();
+  void Focus(bool focused);
+  // Input was posted: the ticks go on, and a program waiting for input runs.
+  static void InputCame();
 
  private:
   // Stores what the program wrote, draws the frame if it changed, posts
@@ -53,6 +53,8 @@ class WebHost final : public Host {
   // the page's clock), or sooner when `stopOnInput` and a message is queued.
   void Pump(double deadline, bool stopOnInput);
   void Present(BitMap& frame);
+  // Input came or the frame changed.
+  void Stir();
   // Files written since the last wait go to the browser's storage: by now
   // the program has renamed or removed what it meant to. A turn to write
   // ends once they are stored.
@@ -63,7 +65,9 @@ class WebHost final : public Host {
   bool inTurn_ = false;       // this tab's turn to write, until the program waits
   bool writeFailed_ = false;  // since the last open for writing
   window_input::Ticks ticks_;
-  std::vector<std::uint32_t> canvasPixels_;  // R, G, B, A bytes
+  window_input::EmptyLooks looks_;
+  std::vector<std::uint32_t> canvasPixels_;  // R, G, B, A bytes, the whole frame
+  std::vector<int> shownRects_;              // x, y, width, height of each rectangle drawn
   std::string pendingOutput_;                // UTF-8 up to the next line end
   double startedAt_ = 0;
   double testClock_ = -1;                       // ?zegar=SECONDS in the page's address: a fixed start time

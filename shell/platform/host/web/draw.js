@@ -1,0 +1,23 @@
+// The frame onto the page's canvas: only the rectangles that changed, put
+// straight from the program's memory. firstPicture is the page's clock when
+// the first frame was drawn, pictures how many were.
+(function (self) {
+  var context = null;
+  var image = null;  // the frame's pixels in the program's memory, as the canvas takes them
+
+  self.firstPicture = 0;
+  self.pictures = 0;
+
+  // rgba: the whole frame, R, G, B, A bytes; rects: x, y, width, height each.
+  self.draw = function (rgba, width, height, rects) {
+    if (!context) context = document.getElementById('canvas').getContext('2d', {alpha: false});
+    // Memory that grew is a new buffer: the old view no longer reads it.
+    if (!image || image.data.buffer !== rgba.buffer || image.data.byteOffset !== rgba.byteOffset) {
+      image = new ImageData(rgba, width, height);
+    }
+    for (var i = 0; i < rects.length; i += 4) {
+      context.putImageData(image, 0, 0, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
+    }
+    if (self.pictures++ === 0) self.firstPicture = performance.now();
+  };
+})(Module.drabina);
