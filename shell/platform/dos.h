@@ -36,7 +36,8 @@ LONG PutStr(CONST_STRPTR text);
 struct DateStamp* DateStamp(struct DateStamp* date);
 
 // Exit ends the program by throwing this to the program's entry, which
-// returns the code; everything between unwinds on the way.
+// returns the code; everything between unwinds on the way (but in the
+// browser, whose host ends the program itself).
 struct ProgramExit {
   LONG returnCode;
 };

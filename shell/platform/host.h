@@ -50,6 +50,10 @@ class Host {
   // next waits.
   virtual void WrittenFileClosed() {}
 
+  // Exit: the program ends with `returnCode`. This one throws ProgramExit
+  // to the program's entry; a host built without exceptions ends it itself.
+  [[noreturn]] virtual void End(LONG returnCode);
+
   // Told of each resource the program opens or closes ("CloseLibrary
   // dos.library"), so a test can check the order; most hosts ignore it.
   virtual void Trace(std::string_view /*event*/) {}

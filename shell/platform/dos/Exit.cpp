@@ -1,6 +1,8 @@
-// Exit(code) — ends the program with the return code. Differs: it throws
-// ProgramExit to the program's entry, which returns the code, so a test can
-// run the whole program and read the result.
+// Exit(code) — ends the program with the return code. Differs: the host
+// ends it (host.h), most by throwing ProgramExit to the program's entry,
+// which returns the code, so a test can run the whole program and read the
+// result.
 #include "shell/platform/dos.h"
+#include "shell/platform/host.h"
 
-void Exit(LONG returnCode) { throw ProgramExit{returnCode}; }
+void Exit(LONG returnCode) { host::Current().End(returnCode); }

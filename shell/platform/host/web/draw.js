@@ -18,6 +18,8 @@
     for (var i = 0; i < rects.length; i += 4) {
       context.putImageData(image, 0, 0, rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
     }
-    if (self.pictures++ === 0) self.firstPicture = performance.now();
+    if (self.pictures++ > 0) return;
+    self.firstPicture = performance.now();
+    self.pictureShown();
   };
 })(Module.drabina);

@@ -1,5 +1,6 @@
 // The game in a web page. The drawer is packaged with the page at /drabina;
 // the player's own folder is /zapis, the browser's storage (storage.js).
+// The program ends in the host (WebHost::End), never returning here.
 #include "shell/platform/host/web/web_host.h"
 #include "shell/platform/progdir.h"
 #include "shell/program.h"
@@ -8,7 +9,5 @@ int main() {
   progdir::Use({.own = "/zapis", .shared = "/drabina"});
   host::WebHost web;
   host::Use(&web);
-  const int returnCode = RunDrabina();
-  web.Finish();
-  return returnCode;
+  return RunDrabina();
 }

@@ -35,8 +35,9 @@
     });
   }
 
-  if (!('serviceWorker' in navigator)) return;
-  window.addEventListener('load', function () {
-    navigator.serviceWorker.register('service_worker.js').then(watch, function () {});
-  });
+  // From draw.js once the first picture is on the canvas: the worker
+  // fetches the whole set again, which would slow the start it follows.
+  self.pictureShown = function () {
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js').then(watch, function () {});
+  };
 })(Module.drabina);

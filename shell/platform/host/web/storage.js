@@ -82,8 +82,9 @@
     });
   };
 
-  Module.preRun = Module.preRun || [];
-  Module.preRun.push(function () {
+  // Opened and read while the code compiles and the drawer comes, not after.
+  Module.preInit = Module.preInit || [];
+  Module.preInit.push(function () {
     FS.mkdir('/zapis');
     FS.mount(IDBFS, {}, '/zapis');
     addRunDependency('zapis');

@@ -39,6 +39,9 @@ EM_JS(void, drabina_take_turn, (), {
   Asyncify.handleSleep(function(wakeUp) { Module.drabina.takeTurn(wakeUp); });
 });
 EM_JS(void, drabina_end_turn, (), { Module.drabina.endTurn(); });
+// Never returns: the program's stack is set aside for good, and the page
+// stays as the program left it.
+EM_JS(void, drabina_end, (), { Asyncify.handleSleep(function() {}); });
 EM_JS(void, drabina_toggle_fullscreen, (), { Module.drabina.toggleFullscreen(); });
 EM_JS(void, drabina_closing_card, (int written), { Module.drabina.closingCard(written !== 0); });
 EM_JS(void, drabina_describe, (const char* json), { Module.drabina.describe(JSON.parse(UTF8ToString(json))); });
@@ -194,11 +197,13 @@ void WebHost::Describe(const ScreenDescription& description) {
   described_ = description;
 }
 
-void WebHost::Finish() {
+void WebHost::End(LONG) {
   if (!pendingOutput_.empty()) WriteOutput("\n");
   StoreFiles();
   CloseDisplay();
   drabina_closing_card(!writeFailed_);
+  drabina_end();
+  __builtin_unreachable();
 }
 
 void WebHost::MovePointer(double x, double y) {

@@ -36,10 +36,9 @@ class WebHost final : public Host {
   void WriteFailed() override { writeFailed_ = true; }
   void WrittenFileClosed() override { storeDue_ = true; }
   void Describe(const ScreenDescription& description) override;
-
-  // The program has ended: its files go to storage and the page shows its
-  // closing card.
-  void Finish();
+  // Its files go to storage and the page shows its closing card; the
+  // program's stack is never returned to.
+  [[noreturn]] void End(LONG returnCode) override;
 
   // From the page's event handlers.
   void MovePointer(double x, double y);
