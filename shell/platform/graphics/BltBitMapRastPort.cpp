@@ -4,6 +4,7 @@
 // inside both. Differs: every minterm copies as 0xC0 (plain copy), the only
 // one this program uses.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "shell/platform/graphics.h"
@@ -13,11 +14,18 @@ namespace {
 // Rows are compared a block of pixels at a time, whose differences are
 // gathered without a branch: most rows of a picture drawn again are equal,
 // and a C library's memcmp may go a byte at a time (WebAssembly's does).
+// Two pixels to a 64-bit word: compilers make vector compares of these
+// where they would not of the single pixels.
 constexpr LONG kBlock = 8;
 
 bool BlockDiffers(const ULONG* a, const ULONG* b) {
-  ULONG differ = 0;
-  for (LONG i = 0; i < kBlock; ++i) differ |= a[i] ^ b[i];
+  std::uint64_t differ = 0;
+  for (LONG i = 0; i < kBlock; i += 2) {
+    std::uint64_t from, to;
+    std::memcpy(&from, a + i, sizeof from);
+    std::memcpy(&to, b + i, sizeof to);
+    differ |= from ^ to;
+  }
   return differ != 0;
 }
 

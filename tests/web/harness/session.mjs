@@ -68,6 +68,9 @@ export async function startSession() {
     async finish(name) {
       const troubles = chromium.consoleLines.filter((line) => /error|abort|warning/i.test(line));
       check(troubles.length === 0, `no errors or warnings on the console: ${troubles.join(' / ')}`);
+      // code.js says so when the code could not compile as it came.
+      const fallbacks = chromium.consoleLines.filter((line) => /ArrayBuffer/.test(line));
+      check(fallbacks.length === 0, `the code compiled while it streamed in: ${fallbacks.join(' / ')}`);
       await chromium.browser.close();
       for (const site of [server, ...others]) await site.close();
       console.log(failures === 0 ? `${name}: passed` : `${name}: ${failures} failed`);
