@@ -22,6 +22,17 @@ const kTable = 'ALA\n12\nBARTEK\n9\nZOSIA\n8\nKUBA\n5\nOLA\n4\n' + '            
 const session = await startSession();
 const {check, desktop} = session;
 const nextFrame = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+// The page's scroll once three frames in a row have left it where it is.
+const scrollSettled = (page) => page.evaluate(() => new Promise((done) => {
+  let last = NaN, still = 0;
+  const look = () => {
+    still = scrollY === last ? still + 1 : 0;
+    last = scrollY;
+    if (still >= 3) done(scrollY);
+    else requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+}));
 
 // Plays `lines`, a replay script's, on the desktop and on the page, and
 // compares every snap. A line `phone NAME` is the page's alone: it runs
@@ -127,12 +138,12 @@ const scrolledBy = async (x, fromY, toY) => {
   await finger.page.touchscreen.touchMove(x, (fromY + toY) / 2);
   await finger.page.touchscreen.touchMove(x, toY);
   await finger.page.touchscreen.touchEnd();
-  await nextFrame(finger.page);
-  return finger.page.evaluate(() => {
-    const y = scrollY;
-    scrollTo(0, 0);
-    return y;
-  });
+  // A fling goes on after the finger lifts: the page is read, and put
+  // back, once it has stopped, or the next touch lands off its mark.
+  const y = await scrollSettled(finger.page);
+  await finger.page.evaluate(() => scrollTo(0, 0));
+  await scrollSettled(finger.page);
+  return y;
 };
 await playBoth(finger, 'finger', [
   'tick', 'phone drag',
