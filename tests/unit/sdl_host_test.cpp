@@ -5,24 +5,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "shell/platform/exec.h"
 #include "shell/platform/host/sdl/focus_ring.h"
 #include "shell/platform/host_window.h"
 #include "shell/platform/intuition.h"
 #include "shell/platform/screen_description.h"
+#include "tests/support/offscreen_window.h"
 
 TEST(SdlHost, ClicksRightAfterAResizeMapWithTheNewSize) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   host::SdlHost sdl;
-  host::Use(&sdl);
-  const TagItem tags[] = {{WA_Width, 640}, {WA_Height, 480}, {WA_IDCMP, IDCMP_MOUSEBUTTONS}, {TAG_DONE, 0}};
-  Window* window = OpenWindowTagList(nullptr, tags);
-  if (window == nullptr) {
-    host::Use(nullptr);
-    GTEST_SKIP() << "SDL's offscreen video driver is not available";
-  }
+  Window* window = OpenOffscreenWindow(sdl, IDCMP_MOUSEBUTTONS);
+  if (window == nullptr) GTEST_SKIP() << "SDL's offscreen video driver is not available";
   sdl.Rest();  // the first present: the frame fills the window at scale 1
   SDL_Window* shown = nullptr;
   for (Uint32 id = 1; id < 16 && shown == nullptr; ++id) shown = SDL_GetWindowFromID(id);
@@ -63,16 +56,9 @@ TEST(SdlHost, ClicksRightAfterAResizeMapWithTheNewSize) {
 // surface around the focused control and moves with Tab, the frame stays as
 // the game drew it, and Return clicks in the middle of the control.
 TEST(SdlHost, KeyboardPlaysRingIsOverThePictureNeverInTheFrame) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   host::SdlHost sdl(true);
-  host::Use(&sdl);
-  const TagItem tags[] = {
-      {WA_Width, 640}, {WA_Height, 480}, {WA_IDCMP, IDCMP_MOUSEBUTTONS | IDCMP_VANILLAKEY}, {TAG_DONE, 0}};
-  Window* window = OpenWindowTagList(nullptr, tags);
-  if (window == nullptr) {
-    host::Use(nullptr);
-    GTEST_SKIP() << "SDL's offscreen video driver is not available";
-  }
+  Window* window = OpenOffscreenWindow(sdl, IDCMP_MOUSEBUTTONS | IDCMP_VANILLAKEY);
+  if (window == nullptr) GTEST_SKIP() << "SDL's offscreen video driver is not available";
   SDL_Window* shown = nullptr;
   for (Uint32 id = 1; id < 16 && shown == nullptr; ++id) shown = SDL_GetWindowFromID(id);
   ASSERT_NE(shown, nullptr);

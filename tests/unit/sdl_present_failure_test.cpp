@@ -6,13 +6,13 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "shell/platform/exec.h"
 #include "shell/platform/graphics.h"
 #include "shell/platform/host/sdl/sdl_host.h"
 #include "shell/platform/intuition.h"
+#include "tests/support/offscreen_window.h"
 
 namespace {
 
@@ -59,15 +59,9 @@ extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {
 }
 
 TEST(SdlPresentFailure, WhatAFailedPresentTookIsShownByTheNext) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   host::SdlHost sdl;
-  host::Use(&sdl);
-  const TagItem tags[] = {{WA_Width, 640}, {WA_Height, 480}, {WA_IDCMP, IDCMP_MOUSEBUTTONS}, {TAG_DONE, 0}};
-  Window* window = OpenWindowTagList(nullptr, tags);
-  if (window == nullptr) {
-    host::Use(nullptr);
-    GTEST_SKIP() << "SDL's offscreen video driver is not available";
-  }
+  Window* window = OpenOffscreenWindow(sdl, IDCMP_MOUSEBUTTONS);
+  if (window == nullptr) GTEST_SKIP() << "SDL's offscreen video driver is not available";
   sdl.Pause(0);  // the first present: the whole frame, at scale 1
 
   const Failing cases[] = {Failing::Surface, Failing::Update};

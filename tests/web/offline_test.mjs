@@ -152,7 +152,7 @@ await game.page.waitForFunction(() => Module.drabina.state === 2, {timeout: 6000
 const nextFiles = await threeFiles();
 check(nextFiles.length === 3 && nextFiles.every((file) => file.endsWith('new')),
       `the next visit has the new build's files only (${nextFiles.join(', ')})`);
-check(await game.page.evaluate(() => document.documentElement.outerHTML.includes('nowa wersja')),
+check(await game.page.evaluate(() => new XMLSerializer().serializeToString(document).includes('nowa wersja')),
       'the next visit runs the new build');
 check(tableBefore !== null && await game.storedTable() === tableBefore, 'the table survives the update');
 await game.page.close();
@@ -163,12 +163,22 @@ const fullSite = await session.newSite();
 const full = await session.gamePage(async (page) => {
   const protocol_ = await page.createCDPSession();
   await protocol_.send('Storage.overrideQuotaForOrigin', {origin: new URL(fullSite.url).origin, quotaSize: 200000});
+  // The worker's states from the start: a first worker that fails to
+  // install takes its registration with it.
+  await page.evaluateOnNewDocument(() => {
+    const register = navigator.serviceWorker.register.bind(navigator.serviceWorker);
+    navigator.serviceWorker.register = (...args) => register(...args).then((registration) => {
+      const worker = registration.installing;
+      const seen = () => { window.workerState = worker.state; };
+      seen();
+      worker.addEventListener('statechange', seen);
+      return registration;
+    });
+  });
 }, fullSite);
 await full.open();
-await full.page.waitForFunction(async () => {
-  const registration = await navigator.serviceWorker.getRegistration();
-  return registration && !registration.installing && !registration.waiting && !registration.active;
-}, {timeout: 60000});
+await full.page.waitForFunction(() => ['redundant', 'activated'].includes(window.workerState), {timeout: 60000});
+check(await full.page.evaluate(() => window.workerState) === 'redundant', 'a full disk: the worker fails to install');
 seen = await kept(full);
 check(!seen.controlled && Object.keys(seen.caches).length === 0, 'a full disk: no worker, no cache left behind');
 const online = desktop.run('online', kGame, kTable);

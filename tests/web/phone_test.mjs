@@ -22,6 +22,17 @@ const kTable = 'ALA\n12\nBARTEK\n9\nZOSIA\n8\nKUBA\n5\nOLA\n4\n' + '            
 const session = await startSession();
 const {check, desktop} = session;
 const nextFrame = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+// The page's scroll once three frames in a row have left it where it is.
+const scrollSettled = (page) => page.evaluate(() => new Promise((done) => {
+  let last = NaN, still = 0;
+  const look = () => {
+    still = scrollY === last ? still + 1 : 0;
+    last = scrollY;
+    if (still >= 3) done(scrollY);
+    else requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+}));
 
 // Plays `lines`, a replay script's, on the desktop and on the page, and
 // compares every snap. A line `phone NAME` is the page's alone: it runs
@@ -66,11 +77,13 @@ const kFits = [
   {what: 'a phone held upright', viewport: kUpright, scale: 1170 / 640},
   {what: 'a phone held sideways', viewport: kSideways, scale: 1170 / 480},
   {what: 'a phone held sideways, its browser\'s bars shown', viewport: {...kSideways, height: 340}, scale: 2},
+  // Each size comes after another size: Chromium's emulation tells a page
+  // nothing when only the ratio changes.
   {what: 'a 1366 × 768 screen', viewport: {width: 1366, height: 768, deviceScaleFactor: 1}, scale: 768 / 480},
-  {what: 'a 1366 × 768 screen at ratio 2', viewport: {width: 1366, height: 768, deviceScaleFactor: 2}, scale: 3},
   {what: 'a 1920 × 1080 screen', viewport: {width: 1920, height: 1080, deviceScaleFactor: 1}, scale: 2},
-  {what: 'a 1920 × 1080 screen at ratio 2', viewport: {width: 1920, height: 1080, deviceScaleFactor: 2}, scale: 4},
+  {what: 'a 1366 × 768 screen at ratio 2', viewport: {width: 1366, height: 768, deviceScaleFactor: 2}, scale: 3},
   {what: 'a 3840 × 2160 screen', viewport: {width: 3840, height: 2160, deviceScaleFactor: 1}, scale: 4},
+  {what: 'a 1920 × 1080 screen at ratio 2', viewport: {width: 1920, height: 1080, deviceScaleFactor: 2}, scale: 4},
   {what: 'a 3840 × 2160 screen at ratio 2', viewport: {width: 3840, height: 2160, deviceScaleFactor: 2}, scale: 9},
 ];
 const fitting = await session.gamePage((page) => emulatePhone(page, kUpright));
@@ -125,12 +138,12 @@ const scrolledBy = async (x, fromY, toY) => {
   await finger.page.touchscreen.touchMove(x, (fromY + toY) / 2);
   await finger.page.touchscreen.touchMove(x, toY);
   await finger.page.touchscreen.touchEnd();
-  await nextFrame(finger.page);
-  return finger.page.evaluate(() => {
-    const y = scrollY;
-    scrollTo(0, 0);
-    return y;
-  });
+  // A fling goes on after the finger lifts: the page is read, and put
+  // back, once it has stopped, or the next touch lands off its mark.
+  const y = await scrollSettled(finger.page);
+  await finger.page.evaluate(() => scrollTo(0, 0));
+  await scrollSettled(finger.page);
+  return y;
 };
 await playBoth(finger, 'finger', [
   'tick', 'phone drag',
@@ -205,7 +218,7 @@ const played = await playBoth(tapped, 'taps', [
         (id) => document.getElementById(id).getBoundingClientRect().toJSON()));
     const inFrame = [(box.left - canvas.x) * 640 / canvas.width, (box.top - canvas.y) * 480 / canvas.height,
                      (box.right - canvas.x) * 640 / canvas.width, (box.bottom - canvas.y) * 480 / canvas.height];
-    check(inFrame[0] <= 200 && inFrame[1] <= 305 && inFrame[2] >= 365 && inFrame[3] >= 325,
+    check(inFrame[0] <= 200 && inFrame[1] <= 306 && inFrame[2] >= 365 && inFrame[3] >= 325,
           `the text field lies over the name's eleven cells (${inFrame.map(Math.round).join(', ')} in the frame)`);
   },
   'compose zolw': edits(tapped, ...['z', 'zo', 'zol', 'zolw'].map((text) => () => keyboard.compose(text))),

@@ -138,7 +138,13 @@ void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
     }
     const Uint64 now = SDL_GetTicks64();
     d.ticks.Post(double(now));
-    if ((stopOnInput && host_window::InputWaiting()) || now >= deadline) return;
+    if (stopOnInput && host_window::InputWaiting()) return;
+    if (now >= deadline) {
+      // A wait for input that is due at once still takes the events already
+      // queued: a key that only moves the focus ring posts nothing.
+      SDL_PumpEvents();
+      if (!stopOnInput || !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    }
 
     // A pause is one timer: a tick due meanwhile is posted at its end.
     const double until = stopOnInput ? std::min(d.ticks.NextDue(), double(deadline)) : double(deadline);

@@ -92,7 +92,9 @@
     return a.length === b.length && a.every(function (control, i) { return control.kind === b[i].kind; });
   }
 
-  function holdsFocus(node) { return node.contains(document.activeElement); }
+  // A control the keyboard's focus is on; the name field focused for the
+  // phone's keyboard is not one (name_field.js).
+  function holdsFocus(node) { return node.contains(document.activeElement) && !node.focusedItself; }
 
   function focusable(nodes, from) {
     for (var i = 0; i < nodes.length; i++) {
@@ -130,7 +132,10 @@
     // first, on the same one the next that still takes a click.
     if (focused >= 0 && (!sameScreen || !holdsFocus(nodes[focused]) || nodes[focused].disabled)) {
       var next = focusable(nodes, sameScreen ? focused : 0);
-      if (next) (next.querySelector('input') || next).focus();
+      if (next) {
+        next.focusedItself = false;
+        (next.querySelector('input') || next).focus();
+      }
     }
     announce(description.news);
     shown = description;

@@ -11,7 +11,7 @@
   var kNotTyping = ['insertFromPaste', 'insertFromPasteAsQuotation', 'insertFromDrop', 'insertFromYank'];
 
   // A new field in its form; the form's typed(name) tells it the name the
-  // game holds, and focuses the field the first time.
+  // game holds, and focuses the field the first time (focusedItself).
   self.nameField = function () {
     var form = document.createElement('form');
     var field = document.createElement('input');
@@ -40,6 +40,9 @@
       if (first) {
         field.value = told = name;
         field.focus();
+        // For the phone's keyboard, not a keyboard's focus on the controls
+        // (mirror.js), which would be carried onto the game's first answer.
+        form.focusedItself = true;
       }
       settle();
     };

@@ -14,7 +14,7 @@
     waiting = null;
   }
 
-  // From the program, as its screens change.
+  // From the program, as its screens change (web_host.cpp).
   self.betweenGames = function (between) {
     betweenGames = between;
     takeOver();

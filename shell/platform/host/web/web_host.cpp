@@ -45,6 +45,7 @@ EM_JS(void, drabina_end, (), { Asyncify.handleSleep(function() {}); });
 EM_JS(void, drabina_toggle_fullscreen, (), { Module.drabina.toggleFullscreen(); });
 EM_JS(void, drabina_closing_card, (int written), { Module.drabina.closingCard(written !== 0); });
 EM_JS(void, drabina_describe, (const char* json), { Module.drabina.describe(JSON.parse(UTF8ToString(json))); });
+EM_JS(void, drabina_between_games, (int between), { Module.drabina.betweenGames(between !== 0); });
 EM_JS(double, drabina_test_clock, (), {
   const value = new URLSearchParams(location.search).get('zegar');
   return value === null || !/^[0-9]+$/.test(value) ? -1 : Number(value);
@@ -194,6 +195,10 @@ struct DateStamp WebHost::Now() {
 void WebHost::Describe(const ScreenDescription& description) {
   const std::vector<std::string> news = spoken::News(described_ ? &*described_ : nullptr, description);
   drabina_describe(description_json::Json(description, news).c_str());
+  // A new build may take over only on the screens a game never shows (offline.js).
+  const ScreenKind kind = description.kind;
+  drabina_between_games(kind == ScreenKind::MainMenu || kind == ScreenKind::Information ||
+                        kind == ScreenKind::BestResults);
   described_ = description;
 }
 
