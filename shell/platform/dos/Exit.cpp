@@ -5,4 +5,8 @@
 #include "shell/platform/dos.h"
 #include "shell/platform/host.h"
 
-void Exit(LONG returnCode) { host::Current().End(returnCode); }
+void Exit(LONG returnCode) {
+  host::Current().End(returnCode);
+  // GCC does not hold a virtual call to a [[noreturn]] function to its word.
+  __builtin_unreachable();
+}
