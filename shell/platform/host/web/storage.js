@@ -82,9 +82,8 @@
     });
   };
 
-  // Opened and read while the code compiles and the drawer comes, not after.
-  Module.preInit = Module.preInit || [];
-  Module.preInit.push(function () {
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
     FS.mkdir('/zapis');
     FS.mount(IDBFS, {}, '/zapis');
     addRunDependency('zapis');
