@@ -26,5 +26,5 @@ void DescribeTitle(ScreenKind kind, std::string_view heading) {
 }
 
 ScreenControl BackToMenu(const Rectangle& leave) {
-  return {.label = std::string("Wróć do menu"_apl), .hit = InsideWindow(leave), .shortcuts = "\x1b"};
+  return {.label = Owned("Wróć do menu"_apl), .hit = InsideWindow(leave), .shortcuts = "\x1b"};
 }
