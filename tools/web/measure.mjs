@@ -13,7 +13,7 @@ import zlib from 'node:zlib';
 const puppeteer = createRequire(import.meta.url)('puppeteer-core');
 const [url, runsText, folder] = process.argv.slice(2);
 const runs = Number(runsText);
-const kClock = 1767225600;  // with it the first answer is C, the second B (tools/screenshots.replay)
+const kClock = 1767225600;  // with it the first two answers are B, and A is wrong for the third
 const kTimeout = 60000;
 const kIdleSeconds = 5;
 
@@ -96,7 +96,7 @@ function timeClicks(page, drawer) {
       if (window.pressedAt > 0) {
         window.clickTimes.push(performance.now() - window.pressedAt);
         // A build that draws the whole frame passes no rectangles.
-        const rects = args[3] || (drawer === 'bare' ? [66, 315, 294, 32] : [0, 0, args[1], args[2]]);
+        const rects = args[3] || (drawer === 'bare' ? [66, 315, 294, 43] : [0, 0, args[1], args[2]]);
         let pixels = 0;
         for (let i = 0; i < rects.length; i += 4) pixels += rects[i + 2] * rects[i + 3];
         window.clickPixels.push(pixels);
@@ -145,13 +145,21 @@ for (let run = 0; run < runs; run++) {
                              {timeout: kTimeout});
   game.load.push(await page.evaluate(() => Module.drabina.firstPicture));
   if (tracing) await page.tracing.stop();
-  await page.waitForFunction(() => Module.drabina.state === 2, {timeout: kTimeout});  // the menu
+  await page.waitForFunction(() => document.getElementById('opis-naglowek').textContent === 'Menu główne',
+                             {timeout: kTimeout});
   if (run === 0) game.firstVisit = new Map(counted.files);
   const box = await (await page.$('#canvas')).boundingBox();
+  // A pixel of the frame, wherever the canvas is shown and at whatever scale.
+  const point = (x, y) => [box.x + (x + 0.5) * box.width / 640, box.y + (y + 0.5) * box.height / 480];
   const waiting = () => page.waitForFunction(() => Module.drabina.state === 2, {timeout: kTimeout, polling: 5});
   const click = async (x, y) => {
     await waiting();
-    await page.mouse.click(box.x + x + 0.5, box.y + y + 0.5);
+    await page.mouse.click(...point(x, y));
+  };
+  const heading = async (expected) => {
+    await waiting();
+    const shown = await page.$eval('#opis-naglowek', (node) => node.textContent);
+    if (!shown.startsWith(expected)) throw new Error(`expected "${expected}…", the page shows "${shown}"`);
   };
   const key = async (name) => {
     await waiting();
@@ -162,22 +170,26 @@ for (let run = 0; run < runs; run++) {
     await waiting();
     game.idle[screen] = await idleCpu(page);
   };
-  await page.mouse.move(box.x + 600, box.y + 40);
+  await page.mouse.move(...point(600, 40));
   await idle('menu');
-  await page.mouse.move(box.x + 300, box.y + 225);  // the second button, which only lights
+  await page.mouse.move(...point(300, 225));  // the second button, which only lights
   await idle('menu, on a button');
   await click(300, 160);
   await idle('name entry');
   for (const name of ['p', 'o', 'm', 'i', 'a', 'r', 'Enter']) await key(name);
+  await heading('Pytanie 1');
   await idle('question');
   await timeClicks(page, 'game');
-  await click(150, 450);  // C, right: the second question
+  await click(430, 400);  // B, right: the second question
+  await heading('Pytanie 2');
   await click(430, 400);  // B, right: the third question
+  await heading('Pytanie 3');
   await page.waitForFunction(() => window.clickTimes.length === 2, {timeout: kTimeout});
   game.click.push(...await page.evaluate(() => window.clickTimes));
   game.pixels.push(...await page.evaluate(() => window.clickPixels));
   if (last) {
     await click(100, 400);  // A, wrong: the end of the game
+    await heading('Koniec gry');
     await idle('end of a game');
     await click(320, 240);
     await click(300, 290);
@@ -237,4 +249,4 @@ console.log(`${'all'.padEnd(20)} ${String(total.fetched).padStart(10)} ${String(
 console.log(`\n(${runs} runs; samples: load ${game.load.map((v) => v.toFixed(0)).join(' ')}; ` +
             `click ${game.click.map((v) => v.toFixed(2)).join(' ')} ms, ` +
             `${game.pixels.join(' ')} pixels drawn; bare click ${bare.click.map((v) => v.toFixed(2)).join(' ')} ms, ` +
-            `${294 * 32} pixels)`);
+            `${294 * 43} pixels)`);

@@ -2,7 +2,8 @@
 // straight from the program's memory. firstPicture is the page's clock when
 // the first frame was drawn, pictures how many were.
 (function (self) {
-  var context = null;
+  // Made while the code still compiles, not on the way to the first picture.
+  var context = document.getElementById('canvas').getContext('2d', {alpha: false});
   var image = null;  // the frame's pixels in the program's memory, as the canvas takes them
 
   self.firstPicture = 0;
@@ -10,7 +11,6 @@
 
   // rgba: the whole frame, R, G, B, A bytes; rects: x, y, width, height each.
   self.draw = function (rgba, width, height, rects) {
-    if (!context) context = document.getElementById('canvas').getContext('2d', {alpha: false});
     // Memory that grew is a new buffer: the old view no longer reads it.
     if (!image || image.data.buffer !== rgba.buffer || image.data.byteOffset !== rgba.byteOffset) {
       image = new ImageData(rgba, width, height);

@@ -194,12 +194,20 @@ struct DateStamp WebHost::Now() {
 
 void WebHost::Describe(const ScreenDescription& description) {
   const std::vector<std::string> news = spoken::News(described_ ? &*described_ : nullptr, description);
-  drabina_describe(description_json::Json(description, news).c_str());
+  unsaid_.insert(unsaid_.end(), news.begin(), news.end());
+  described_ = description;
+  descriptionDue_ = true;
+}
+
+void WebHost::ShowDescription() {
+  if (!descriptionDue_) return;
+  descriptionDue_ = false;
+  drabina_describe(description_json::Json(*described_, unsaid_).c_str());
+  unsaid_.clear();
   // A new build may take over only on the screens a game never shows (offline.js).
-  const ScreenKind kind = description.kind;
+  const ScreenKind kind = described_->kind;
   drabina_between_games(kind == ScreenKind::MainMenu || kind == ScreenKind::Information ||
                         kind == ScreenKind::BestResults);
-  described_ = description;
 }
 
 void WebHost::End(LONG) {
@@ -226,6 +234,7 @@ void WebHost::Pump(double deadline, bool stopOnInput) {
   StoreFiles();
   BitMap* frame = host_window::Frame();
   if (frame == nullptr) {
+    ShowDescription();
     if (deadline != kForever && deadline > emscripten_get_now()) drabina_wait(deadline - emscripten_get_now(), 1);
     return;
   }
@@ -234,6 +243,7 @@ void WebHost::Pump(double deadline, bool stopOnInput) {
       Present(*frame);
       Stir();
     }
+    ShowDescription();
     const double now = emscripten_get_now();
     ticks_.Post(now);
     if ((stopOnInput && host_window::InputWaiting()) || now >= deadline) return;

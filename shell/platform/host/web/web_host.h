@@ -52,6 +52,9 @@ class WebHost final : public Host {
   // the page's clock), or sooner when `stopOnInput` and a message is queued.
   void Pump(double deadline, bool stopOnInput);
   void Present(BitMap& frame);
+  // The page's copy of the screen (mirror.js) follows the frame it
+  // describes: its HTML takes longer to build than the frame to draw.
+  void ShowDescription();
   // Input came or the frame changed.
   void Stir();
   // Files written since the last wait go to the browser's storage: by now
@@ -71,6 +74,8 @@ class WebHost final : public Host {
   double startedAt_ = 0;
   double testClock_ = -1;                       // ?zegar=SECONDS in the page's address: a fixed start time
   std::optional<ScreenDescription> described_;  // the last one, to tell what changed
+  std::vector<std::string> unsaid_;             // what changed since the page's copy was last given
+  bool descriptionDue_ = false;                 // described_ is newer than the page's copy
 };
 
 }  // namespace host
