@@ -2,8 +2,11 @@
 // straight from the program's memory. firstPicture is the page's clock when
 // the first frame was drawn, pictures how many were.
 (function (self) {
-  // Made while the code still compiles, not on the way to the first picture.
+  // Made, and its first put of pixels paid for (10-30 ms) with one black
+  // pixel over black, while the code still compiles, not on the way to the
+  // first picture.
   var context = document.getElementById('canvas').getContext('2d', {alpha: false});
+  context.putImageData(new ImageData(1, 1), 0, 0);
   var image = null;  // the frame's pixels in the program's memory, as the canvas takes them
 
   self.firstPicture = 0;
