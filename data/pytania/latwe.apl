@@ -2,7 +2,7 @@ W którym roku odbyî sië chrzest Polski?
 
 966
 1000
-1025
+1050
 1066
 1000
 W którym roku stoczono bitwë pod Grunwaldem?
@@ -1274,7 +1274,7 @@ Noe
 1
 Jakie imië przyjâî Karol Wojtyîa
 po wyborze na papieûa?
-Jan XXIII
+Pius XII
 Jan Paweî II
 Paweî VI
 Jan Paweî I

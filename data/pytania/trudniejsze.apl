@@ -50,7 +50,7 @@ Kaligula
 W którym roku zawarto unië lubelskâ?
 
 1454
-1505
+1548
 1569
 1596
 10
@@ -1310,7 +1310,7 @@ Ile sekund liczy doba?
 Kto zostaî wybrany na papieûa w 2005 roku?
 
 Franciszek
-Jan XXIII
+Jan Paweî I
 Benedykt XVI
 Paweî VI
 10
