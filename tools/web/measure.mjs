@@ -13,7 +13,10 @@ import zlib from 'node:zlib';
 const puppeteer = createRequire(import.meta.url)('puppeteer-core');
 const [url, runsText, folder] = process.argv.slice(2);
 const runs = Number(runsText);
-const kClock = 1767225600;  // with it the first two answers are B, and A is wrong for the third
+const kClock = 1767225600;
+// Frame pixels of two right answers and a wrong one under that clock: B, B,
+// then A. MEASURE_ANSWERS gives others for an older build's questions.
+const answers = (process.env.MEASURE_ANSWERS || '430,400 430,400 100,400').split(' ').map((at) => at.split(',').map(Number));
 const kTimeout = 60000;
 const kIdleSeconds = 5;
 
@@ -145,7 +148,8 @@ for (let run = 0; run < runs; run++) {
                              {timeout: kTimeout});
   game.load.push(await page.evaluate(() => Module.drabina.firstPicture));
   if (tracing) await page.tracing.stop();
-  await page.waitForFunction(() => document.getElementById('opis-naglowek').textContent === 'Menu główne',
+  await page.waitForFunction(() => Module.drabina.state === 2 && (!document.getElementById('opis-naglowek') ||
+                                   document.getElementById('opis-naglowek').textContent === 'Menu główne'),
                              {timeout: kTimeout});
   if (run === 0) game.firstVisit = new Map(counted.files);
   const box = await (await page.$('#canvas')).boundingBox();
@@ -156,8 +160,11 @@ for (let run = 0; run < runs; run++) {
     await waiting();
     await page.mouse.click(...point(x, y));
   };
+  // Where the page has the screen's HTML copy, each step's screen is checked.
+  const described = (await page.$('#opis-naglowek')) !== null;
   const heading = async (expected) => {
     await waiting();
+    if (!described) return;
     const shown = await page.$eval('#opis-naglowek', (node) => node.textContent);
     if (!shown.startsWith(expected)) throw new Error(`expected "${expected}…", the page shows "${shown}"`);
   };
@@ -180,15 +187,15 @@ for (let run = 0; run < runs; run++) {
   await heading('Pytanie 1');
   await idle('question');
   await timeClicks(page, 'game');
-  await click(430, 400);  // B, right: the second question
+  await click(...answers[0]);  // right: the second question
   await heading('Pytanie 2');
-  await click(430, 400);  // B, right: the third question
+  await click(...answers[1]);  // right: the third question
   await heading('Pytanie 3');
   await page.waitForFunction(() => window.clickTimes.length === 2, {timeout: kTimeout});
   game.click.push(...await page.evaluate(() => window.clickTimes));
   game.pixels.push(...await page.evaluate(() => window.clickPixels));
   if (last) {
-    await click(100, 400);  // A, wrong: the end of the game
+    await click(...answers[2]);  // wrong: the end of the game
     await heading('Koniec gry');
     await idle('end of a game');
     await click(320, 240);

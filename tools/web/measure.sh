@@ -15,7 +15,9 @@
 # Builds WEB_BUILD_DIR (default build-web/) with tools/web/build.sh, or
 # measures the build already in MEASURE_BUILD as it is (an earlier build,
 # say). MEASURE_RUNS sets the page loads timed (default 7); MEASURE_TRACE=FILE
-# writes a Chromium performance trace of the last load.
+# writes a Chromium performance trace of the last load; MEASURE_ANSWERS the
+# frame pixels of two right answers and a wrong one for a build whose
+# questions differ ("430,400 430,400 100,400" for these).
 #   tools/web/measure.sh
 #   MEASURE_BUILD=/path/to/build-web tools/web/measure.sh
 set -euo pipefail
