@@ -99,7 +99,7 @@ function timeClicks(page, drawer) {
       if (window.pressedAt > 0) {
         window.clickTimes.push(performance.now() - window.pressedAt);
         // A build that draws the whole frame passes no rectangles.
-        const rects = args[3] || (drawer === 'bare' ? [66, 315, 294, 43] : [0, 0, args[1], args[2]]);
+        const rects = args[3] || (drawer === 'bare' ? window.bare.rect : [0, 0, args[1], args[2]]);
         let pixels = 0;
         for (let i = 0; i < rects.length; i += 4) pixels += rects[i + 2] * rects[i + 3];
         window.clickPixels.push(pixels);
@@ -111,7 +111,7 @@ function timeClicks(page, drawer) {
 }
 
 const game = {load: [], click: [], pixels: [], bytes: 0, firstVisit: null, idle: {}};
-const bare = {load: [], click: [], idle: null};
+const bare = {load: [], click: [], pixels: 0, idle: null};
 
 for (let run = 0; run < runs; run++) {
   const last = run === runs - 1;
@@ -130,6 +130,7 @@ for (let run = 0; run < runs; run++) {
       await pause(50);
     }
     bare.click.push(...await page.evaluate(() => window.clickTimes));
+    bare.pixels = await page.evaluate(() => window.clickPixels[0]);
     await context.close();
   }
   // The game: load to the first intro picture; on the first run a whole
@@ -256,4 +257,4 @@ console.log(`${'all'.padEnd(20)} ${String(total.fetched).padStart(10)} ${String(
 console.log(`\n(${runs} runs; samples: load ${game.load.map((v) => v.toFixed(0)).join(' ')}; ` +
             `click ${game.click.map((v) => v.toFixed(2)).join(' ')} ms, ` +
             `${game.pixels.join(' ')} pixels drawn; bare click ${bare.click.map((v) => v.toFixed(2)).join(' ')} ms, ` +
-            `${294 * 43} pixels)`);
+            `${bare.pixels} pixels)`);
