@@ -4,16 +4,29 @@
 #include <vector>
 
 #include "shell/platform/exec.h"
+#include "shell/platform/graphics/copy_trace.h"
 #include "shell/platform/graphics/damage.h"
 
-// Pixels are 0xAARRGGBB, row after row. `damage` tells a host where the
-// bitmap of the window was drawn into since it last presented it; drawing
-// that leaves every pixel as it was records nothing.
+// Pixels are 0xAARRGGBB, row after row; once a bitmap has been drawn from
+// or into, they change only through the drawing calls, which record each
+// change with Drew. `damage` tells a host where the bitmap of the window
+// was drawn into since it last presented it; drawing that leaves every
+// pixel as it was records nothing.
 struct BitMap {
   WORD Width = 0;
   WORD Height = 0;
   std::vector<ULONG> Pixels;
   Damage damage;
+  std::uint64_t pixelsName = NewPixelsName();
+  CopyTrace lastCopy;
+
+  // The drawing calls changed the pixels in `box`.
+  void Drew(DamageRect box) {
+    if (box.width <= 0 || box.height <= 0) return;
+    damage.Add(box);
+    lastCopy.drawnSince.Add(box);
+    pixelsName = NewPixelsName();
+  }
 };
 
 // A rectangle of pixels, both edges included.

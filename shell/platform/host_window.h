@@ -4,6 +4,8 @@
 // is open there is no frame, and input goes nowhere.
 #pragma once
 
+#include <vector>
+
 #include "shell/platform/graphics.h"
 #include "shell/platform/intuition.h"
 
@@ -12,6 +14,11 @@ namespace host_window {
 // The open window's bitmap, its damage the rectangles not yet presented;
 // null while no window is open.
 BitMap* Frame();
+// What the host is to present: the boxes of the frame's pixels that differ
+// from what it presented last, found where the frame's damage says drawing
+// changed it, which is taken. The first time, the whole frame. A screen
+// that wipes texts and draws them again presents only what ends up new.
+std::vector<DamageRect> TakeChanges();
 // Whether a message waits on the window's port.
 bool InputWaiting();
 // Queues a message of the class, if the window asked for that class. Motion

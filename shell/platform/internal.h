@@ -44,6 +44,7 @@ struct OpenWindow {
   Window window;
   RastPort rastPort;
   BitMap frame;
+  BitMap presented;  // the frame as the host last took it to present
   MsgPort port;
   Screen screen;
   bool tickPending = false;                             // a tick is out and not yet replied to

@@ -96,6 +96,67 @@ TEST(BltBitMapRastPort, CopiesWhatLiesInsideBothBitmaps) {
   }
 }
 
+// A copy of the same picture to the same place again compares only where
+// the destination was drawn into since; whatever changed on either side
+// in between, the copy leaves its whole area as the source holds it.
+TEST(BltBitMapRastPort, ACopyAgainShowsEveryChangeSinceTheLast) {
+  struct Case {
+    const char* what;
+    void (*between)(RastPort& rp, BitMap& source);  // after a copy of the whole source to (0, 0)
+    LONG sx, sy, dx, dy, w, h;                      // the copy again
+  };
+  const Case cases[] = {
+      {"the destination drawn into", [](RastPort& rp, BitMap&) { RectFill(&rp, 3, 2, 9, 4); }, 0, 0, 0, 0, 16, 12},
+      {"the source drawn into",
+       [](RastPort&, BitMap& source) {
+         RastPort into;
+         into.BitMap = &source;
+         SetAPen(&into, 3);
+         RectFill(&into, 4, 4, 6, 6);
+       },
+       0, 0, 0, 0, 16, 12},
+      {"another picture in the source's place", [](RastPort&, BitMap& source) { source = Filled(16, 12, kWhite); }, 0,
+       0, 0, 0, 16, 12},
+      {"a smaller copy of another picture over it",
+       [](RastPort& rp, BitMap&) {
+         const BitMap other = Filled(4, 3, kWhite);
+         BltBitMapRastPort(&other, 0, 0, &rp, 5, 5, 4, 3, 0xC0);
+       },
+       0, 0, 0, 0, 16, 12},
+      {"a part of it copied again",
+       [](RastPort& rp, BitMap&) {
+         RectFill(&rp, 1, 1, 2, 2);
+         RectFill(&rp, 10, 8, 12, 9);
+       },
+       8, 6, 8, 6, 8, 6},
+      {"more of it than a copy before",
+       [](RastPort& rp, BitMap& source) {
+         *rp.BitMap = Filled(20, 20, kGrey);
+         BltBitMapRastPort(&source, 0, 0, &rp, 0, 0, 8, 6, 0xC0);
+       },
+       0, 0, 0, 0, 16, 12},
+      {"the same picture from another column", [](RastPort&, BitMap&) {}, 2, 0, 0, 0, 14, 12},
+      {"the same picture from another row", [](RastPort&, BitMap&) {}, 0, 1, 0, 0, 16, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BitMap source = Numbered(16, 12);
+    BitMap dest = Filled(20, 20, kGrey);
+    RastPort rp;
+    rp.BitMap = &dest;
+    SetAPen(&rp, 3);
+    BltBitMapRastPort(&source, 0, 0, &rp, 0, 0, 16, 12, 0xC0);
+    c.between(rp, source);
+    BltBitMapRastPort(&source, c.sx, c.sy, &rp, c.dx, c.dy, c.w, c.h, 0xC0);
+    for (int y = 0; y < c.h; ++y) {
+      for (int x = 0; x < c.w; ++x) {
+        ASSERT_EQ(At(dest, int(c.dx) + x, int(c.dy) + y), At(source, int(c.sx) + x, int(c.sy) + y))
+            << "at (" << c.dx + x << ", " << c.dy + y << ") of the destination";
+      }
+    }
+  }
+}
+
 // A host presents only what drawing recorded: what an operation really
 // changed (the rows of a fill, the box around each run of changed rows of a
 // copy), clipped to the bitmap, and nothing when every pixel stays.

@@ -45,6 +45,48 @@ LONG LastDifference(const ULONG* from, const ULONG* to, LONG first, LONG count) 
   return end - 1;
 }
 
+// Copies the pixels of `area` (in the destination, inside both bitmaps)
+// that differ from the source's, and records a box for each run of changed
+// rows: a screen that redraws the same image on every pass presents
+// nothing, and a new background under new texts presents the texts, not
+// the window.
+void CopyDiffering(const BitMap& src, LONG xSrc, LONG ySrc, BitMap& dest, const DamageRect& area) {
+  DamageRect run{0, 0, 0, 0};
+  LONG runRight = 0;
+  for (LONG y = area.y; y < area.y + area.height; ++y) {
+    const ULONG* from = src.Pixels.data() + std::size_t(ySrc + y - area.y) * src.Width + xSrc;
+    ULONG* to = dest.Pixels.data() + std::size_t(y) * dest.Width + area.x;
+    const LONG first = FirstDifference(from, to, area.width);
+    if (first == area.width) {
+      dest.Drew(run);
+      run = {};
+      continue;
+    }
+    const LONG last = LastDifference(from, to, first, area.width);
+    std::memcpy(to + first, from + first, std::size_t(last - first + 1) * sizeof(ULONG));
+    if (run.height == 0) {
+      run = {int(area.x + first), int(y), 0, 0};
+      runRight = area.x + last;
+    }
+    run.x = std::min(run.x, int(area.x + first));
+    runRight = std::max(runRight, area.x + last);
+    run.width = int(runRight) - run.x + 1;
+    run.height = int(y) - run.y + 1;
+  }
+  dest.Drew(run);
+}
+
+bool Contains(const DamageRect& outer, const DamageRect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
+
+DamageRect Intersection(const DamageRect& a, const DamageRect& b) {
+  const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+  const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
 }  // namespace
 
 void BltBitMapRastPort(const BitMap* src, LONG xSrc, LONG ySrc, RastPort* destRP, LONG xDest, LONG yDest, LONG xSize,
@@ -59,31 +101,26 @@ void BltBitMapRastPort(const BitMap* src, LONG xSrc, LONG ySrc, RastPort* destRP
   xSize = std::min({xSize, LONG(src->Width) - xSrc, LONG(dest.Width) - xDest});
   ySize = std::min({ySize, LONG(src->Height) - ySrc, LONG(dest.Height) - yDest});
   if (xSize <= 0 || ySize <= 0) return;
-  // Only the pixels that differ are copied and recorded, a box for each run
-  // of changed rows: a screen that redraws the same image on every pass
-  // presents nothing, and a new background under new texts presents the
-  // texts, not the window.
-  DamageRect run{0, 0, 0, 0};
-  LONG runRight = 0;
-  for (LONG row = 0; row < ySize; ++row) {
-    const ULONG* from = src->Pixels.data() + std::size_t(ySrc + row) * src->Width + xSrc;
-    ULONG* to = dest.Pixels.data() + std::size_t(yDest + row) * dest.Width + xDest;
-    const LONG first = FirstDifference(from, to, xSize);
-    if (first == xSize) {
-      dest.damage.Add(run);
-      run = {};
-      continue;
+
+  const DamageRect area{int(xDest), int(yDest), int(xSize), int(ySize)};
+  CopyTrace& last = dest.lastCopy;
+  // The same pixels as the last copy's, from the same place: they can
+  // differ only where the destination was drawn into since.
+  const bool again = last.source == src->pixelsName && xSrc - xDest == last.fromX - last.area.x &&
+                     ySrc - yDest == last.fromY - last.area.y && Contains(last.area, area);
+  if (again) {
+    const std::vector<DamageRect> drawn = last.drawnSince.Rects();
+    for (const DamageRect& box : drawn) {
+      const DamageRect part = Intersection(box, area);
+      if (part.width > 0 && part.height > 0)
+        CopyDiffering(*src, xSrc + part.x - xDest, ySrc + part.y - yDest, dest, part);
     }
-    const LONG last = LastDifference(from, to, first, xSize);
-    std::memcpy(to + first, from + first, std::size_t(last - first + 1) * sizeof(ULONG));
-    if (run.height == 0) {
-      run = {int(xDest + first), int(yDest + row), 0, 0};
-      runRight = xDest + last;
-    }
-    run.x = std::min(run.x, int(xDest + first));
-    runRight = std::max(runRight, xDest + last);
-    run.width = int(runRight) - run.x + 1;
-    run.height = int(yDest + row) - run.y + 1;
+  } else {
+    CopyDiffering(*src, xSrc, ySrc, dest, area);
   }
-  dest.damage.Add(run);
+  // A copy over all the last one covered is the one to trace from now on;
+  // a smaller one, as a text's box, is drawing over it.
+  if (last.source == 0 || Contains(area, last.area)) {
+    last = {src->pixelsName, int(xSrc), int(ySrc), area, {}};
+  }
 }

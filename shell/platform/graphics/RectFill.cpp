@@ -23,5 +23,5 @@ void RectFill(RastPort* rp, LONG xMin, LONG yMin, LONG xMax, LONG yMax) {
     firstChanged = std::min(firstChanged, y);
     lastChanged = y;
   }
-  bm.damage.Add({int(xMin), int(firstChanged), int(xMax - xMin + 1), int(lastChanged - firstChanged + 1)});
+  bm.Drew({int(xMin), int(firstChanged), int(xMax - xMin + 1), int(lastChanged - firstChanged + 1)});
 }

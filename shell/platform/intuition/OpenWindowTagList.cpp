@@ -28,7 +28,7 @@ Window* OpenWindowTagList(const NewWindow* /*newWindow*/, const TagItem* tagList
   open->frame.Width = window.Width;
   open->frame.Height = window.Height;
   open->frame.Pixels.assign(std::size_t(window.Width) * std::size_t(window.Height), kScreenPen0);
-  open->frame.damage.Add({0, 0, window.Width, window.Height});
+  open->frame.Drew({0, 0, window.Width, window.Height});
   open->rastPort.BitMap = &open->frame;
   open->screen = Screen{window.Width, window.Height};
   window.RPort = &open->rastPort;

@@ -11,6 +11,27 @@ BitMap* Frame() {
   return open == nullptr ? nullptr : &open->frame;
 }
 
+std::vector<DamageRect> TakeChanges() {
+  platform::OpenWindow* open = window_port::Opened();
+  if (open == nullptr) return {};
+  const BitMap& frame = open->frame;
+  BitMap& presented = open->presented;
+  const std::vector<DamageRect> drawn = open->frame.damage.Take();
+  if (presented.Pixels.empty()) {
+    presented.Width = frame.Width;
+    presented.Height = frame.Height;
+    presented.Pixels = frame.Pixels;
+    return {{0, 0, frame.Width, frame.Height}};
+  }
+  // The copy records just the boxes of the pixels it changed.
+  RastPort into;
+  into.BitMap = &presented;
+  for (const DamageRect& box : drawn) {
+    BltBitMapRastPort(&frame, box.x, box.y, &into, box.x, box.y, box.width, box.height, 0xC0);
+  }
+  return presented.damage.Take();
+}
+
 bool InputWaiting() {
   const platform::OpenWindow* open = window_port::Opened();
   return open != nullptr && !open->port.queue.empty();

@@ -61,7 +61,7 @@ bool HeadlessHost::HasLibrary(std::string_view name) const { return !missingLibr
 void HeadlessHost::Present() {
   BitMap* frame = host_window::Frame();
   if (frame == nullptr || frame->damage.Empty()) return;
-  std::vector<DamageRect> rects = frame->damage.Take();
+  std::vector<DamageRect> rects = host_window::TakeChanges();
   ++presented_.presents;
   for (const DamageRect& rect : rects) {
     ++presented_.rects;

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "shell/platform/host/sdl/focus_ring.h"
+#include "shell/platform/host_window.h"
 
 namespace host {
 
@@ -15,7 +16,7 @@ bool FramePresenter::Present(SDL_Window* window, BitMap& frame, frame_scaler::Pl
                              const std::optional<Rectangle>& ring) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr || SDL_LockSurface(surface) != 0) return false;
-  std::vector<DamageRect> damage = frame.damage.Take();
+  std::vector<DamageRect> damage = host_window::TakeChanges();
   if (ring_) {
     for (const DamageRect& under : focus_ring::Under(*ring_, frame.Width, frame.Height)) damage.push_back(under);
   }

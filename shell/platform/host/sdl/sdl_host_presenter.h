@@ -15,11 +15,11 @@ namespace host {
 
 class FramePresenter {
  public:
-  // Takes the frame's damage once the window's surface is locked; `whole`
-  // repaints the surface, borders too. The ring, when there is one, is
-  // drawn over the picture; where the last one was, the frame shows again.
-  // False when the picture did not reach the window: the caller presents it
-  // whole next time.
+  // Takes the frame's changes (host_window::TakeChanges) once the window's
+  // surface is locked; `whole` repaints the surface, borders too. The ring,
+  // when there is one, is drawn over the picture; where the last one was,
+  // the frame shows again. False when the picture did not reach the window:
+  // the caller presents it whole next time.
   bool Present(SDL_Window* window, BitMap& frame, frame_scaler::Placement placement, bool whole,
                const std::optional<Rectangle>& ring = std::nullopt);
 

@@ -256,7 +256,7 @@ void WebHost::Pump(double deadline, bool stopOnInput) {
 void WebHost::Present(BitMap& frame) {
   canvasPixels_.resize(frame.Pixels.size());
   shownRects_.clear();
-  for (const DamageRect& rect : frame.damage.Take()) {
+  for (const DamageRect& rect : host_window::TakeChanges()) {
     const int left = std::max(rect.x, 0), right = std::min(rect.x + rect.width, int(frame.Width));
     const int top = std::max(rect.y, 0), bottom = std::min(rect.y + rect.height, int(frame.Height));
     if (left >= right || top >= bottom) continue;
