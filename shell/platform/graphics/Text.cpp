@@ -95,7 +95,6 @@ LONG Text(RastPort* rp, CONST_STRPTR string, ULONG count) {
   }
 
   rp->cp_x = static_cast<WORD>(DrawGlyphs(bm, *font, string, count, rp->cp_x, top, colour, inked));
-  bm.Drew(
-      {int(inked.left), int(inked.top), int(inked.right - inked.left + 1), int(inked.bottom - inked.top + 1)});
+  bm.Drew({int(inked.left), int(inked.top), int(inked.right - inked.left + 1), int(inked.bottom - inked.top + 1)});
   return 0;
 }
