@@ -7,7 +7,8 @@
 # read back from the X server (tests/bench/reaction_probe). Then the game's
 # CPU while idle on each screen at 3840 × 2160, pointer on a button.
 #   tests/bench/reaction.sh BUILD_DIR   (./bench runs it on build-measure)
-# REACTION_SAMPLES sets the hover samples (default 41); a game gives 11 clicks.
+# REACTION_SAMPLES sets the hover samples (default 41); REACTION_GAMES the
+# games whose eleven right answers are the click samples (default 3).
 # REACTION_SIZES picks window sizes (default "640x480 1920x1440 3840x2160").
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -15,7 +16,12 @@ source tests/support/xvfb.sh
 build=${1:-build-measure}
 cmake --build "$build" --target drabina drabina_bare_window drabina_reaction_probe >/dev/null
 probe=$build/tests/drabina_reaction_probe bare=$build/tests/drabina_bare_window drawer=$build/drawer
-samples=${REACTION_SAMPLES:-41}
+samples=${REACTION_SAMPLES:-41} games=${REACTION_GAMES:-3}
+# With cores to spare, the X server, the window and the probe each keep one
+# of their own: moved between cores, the same run's medians varied by a
+# quarter.
+on_app= on_probe=
+if [ "$(nproc)" -ge 4 ]; then on_app="taskset -c 2" on_probe="taskset -c 3"; fi
 work=$(mktemp -d)
 xvfb_pid= app_pid=
 cleanup() {
@@ -68,23 +74,24 @@ rows=()
 for size in ${REACTION_SIZES:-640x480 1920x1440 3840x2160}; do
   width=${size%x*} height=${size#*x}
   start_xvfb "$size"
+  [ -z "$on_app" ] || taskset -pc 1 "$xvfb_pid" >/dev/null
 
-  "$bare" "$width" "$height" "$hover_rect" &
+  $on_app "$bare" "$width" "$height" "$hover_rect" &
   app_pid=$!
   window=$(place '^Bare$' "$width" "$height")
-  bare_hover=$("$probe" "$window" "$samples" move "${hover_from[@]}" "${hover_to[@]}" "$hover_watch" | median)
+  bare_hover=$($on_probe "$probe" "$window" "$samples" move "${hover_from[@]}" "${hover_to[@]}" "$hover_watch" | median)
   stop "$app_pid"
-  "$bare" "$width" "$height" "$question_rect" &
+  $on_app "$bare" "$width" "$height" "$question_rect" &
   app_pid=$!
   window=$(place '^Bare$' "$width" "$height")
-  bare_click=$("$probe" "$window" 11 click "${answer[@]}" "$question_watch" | median)
+  bare_click=$($on_probe "$probe" "$window" $((11 * games)) click "${answer[@]}" "$question_watch" | median)
   stop "$app_pid"
 
-  "$work/drawer/drabina" >/dev/null 2>&1 &
+  $on_app "$work/drawer/drabina" >/dev/null 2>&1 &
   app_pid=$!
   window=$(place '^Drabina$' "$width" "$height")
   sleep 8  # the intro
-  game_hover=$("$probe" "$window" "$samples" move "${hover_from[@]}" "${hover_to[@]}" "$hover_watch" | median)
+  game_hover=$($on_probe "$probe" "$window" "$samples" move "${hover_from[@]}" "${hover_to[@]}" "$hover_watch" | median)
   if [ "$size" = 3840x2160 ]; then idle_menu=$(idle_cpu "$app_pid"); fi
   click_at 300 161
   if [ "$size" = 3840x2160 ]; then idle_name=$(idle_cpu "$app_pid"); fi
@@ -92,7 +99,18 @@ for size in ${REACTION_SIZES:-640x480 1920x1440 3840x2160}; do
   xdotool key Return
   sleep 0.5
   if [ "$size" = 3840x2160 ]; then idle_game=$(idle_cpu "$app_pid"); fi
-  game_click=$("$probe" "$window" 11 click "${answer[@]}" "$question_watch" | median)
+  $on_probe "$probe" "$window" 11 click "${answer[@]}" "$question_watch" >"$work/clicks"
+  for _ in $(seq 2 "$games"); do
+    # The twelfth right answer wins; from the end screen, the menu and the next game.
+    click_at 100 400
+    click_at 320 240
+    click_at 300 161
+    xdotool type --delay 50 ala
+    xdotool key Return
+    sleep 0.5
+    $on_probe "$probe" "$window" 11 click "${answer[@]}" "$question_watch" >>"$work/clicks"
+  done
+  game_click=$(median <"$work/clicks")
   if [ "$size" = 3840x2160 ]; then
     # One more right answer wins; then the end screen and the best results.
     click_at 100 400

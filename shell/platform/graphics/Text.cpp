@@ -5,6 +5,8 @@
 // leftmost to the rightmost column any character reaches, the font's full
 // height, with the B pen. Pixels outside the bitmap are clipped.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "shell/platform/graphics.h"
 #include "shell/platform/graphics/glyphs.h"
@@ -21,6 +23,13 @@ struct Inked {
   }
 };
 
+// Up to 32 bits of a strike row from bit `first` on, that one the highest.
+std::uint32_t StrikeBits(const UBYTE* row, ULONG rowBytes, ULONG first) {
+  std::uint64_t window = 0;
+  for (ULONG at = first / 8; at < first / 8 + 5; ++at) window = window << 8 | (at < rowBytes ? row[at] : 0);
+  return std::uint32_t(window >> (8 - first % 8));
+}
+
 void DrawGlyph(BitMap& bm, const TextFont& font, std::size_t index, LONG left, LONG top, ULONG colour, Inked& inked) {
   if (index >= font.tf_CharLoc.size()) return;
   const ULONG offset = font.tf_CharLoc[index] >> 16;
@@ -33,14 +42,18 @@ void DrawGlyph(BitMap& bm, const TextFont& font, std::size_t index, LONG left, L
   for (LONG row = firstRow; row < endRow; ++row) {
     const LONG y = top + row;
     const UBYTE* strikeRow = font.tf_CharData.data() + std::size_t(row) * font.tf_Modulo;
-    for (LONG column = firstColumn; column < endColumn; ++column) {
-      const ULONG bit = offset + ULONG(column);
-      if ((strikeRow[bit / 8] & (0x80 >> (bit % 8))) == 0) continue;
-      const LONG x = left + column;
-      ULONG& pixel = bm.Pixels[std::size_t(y) * bm.Width + x];
-      if (pixel == colour) continue;
-      pixel = colour;
-      inked.Add(x, y);
+    ULONG* pixels = bm.Pixels.data() + std::size_t(y) * bm.Width + left;
+    // The set bits only, 32 columns at a time: most of a glyph is empty.
+    for (LONG column = firstColumn; column < endColumn; column += 32) {
+      std::uint32_t bits = StrikeBits(strikeRow, font.tf_Modulo, offset + ULONG(column));
+      if (endColumn - column < 32) bits &= ~std::uint32_t(0) << (32 - (endColumn - column));
+      for (; bits != 0; bits &= bits - 1) {
+        const int fromRight = std::countr_zero(bits);
+        ULONG& pixel = pixels[column + 31 - fromRight];
+        if (pixel == colour) continue;
+        pixel = colour;
+        inked.Add(left + column + 31 - fromRight, y);
+      }
     }
   }
 }
