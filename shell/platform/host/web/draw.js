@@ -1,6 +1,7 @@
 // The frame onto the page's canvas: only the rectangles that changed, put
 // straight from the program's memory. firstPicture is the page's clock when
-// the first frame was drawn, pictures how many were.
+// the first frame was drawn, pictures how many were; what waits for the
+// first is in afterFirstPicture.
 (function (self) {
   // Made, and its first put of pixels paid for (10-30 ms) with one black
   // pixel over black, while the code still compiles, not on the way to the
@@ -11,6 +12,7 @@
 
   self.firstPicture = 0;
   self.pictures = 0;
+  self.afterFirstPicture = [];
 
   // rgba: the whole frame, R, G, B, A bytes; rects: x, y, width, height each.
   self.draw = function (rgba, width, height, rects) {
@@ -23,6 +25,6 @@
     }
     if (self.pictures++ > 0) return;
     self.firstPicture = performance.now();
-    self.pictureShown();
+    self.afterFirstPicture.forEach(function (then) { then(); });
   };
 })(Module.drabina);

@@ -35,9 +35,9 @@
     });
   }
 
-  // From draw.js once the first picture is on the canvas: the worker
-  // fetches the whole set again, which would slow the start it follows.
-  self.pictureShown = function () {
+  // Once the first picture is on the canvas: the worker fetches the whole
+  // set again, which would slow the start it follows.
+  self.afterFirstPicture.push(function () {
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js').then(watch, function () {});
-  };
+  });
 })(Module.drabina);

@@ -1,8 +1,16 @@
-// The page around the canvas (index.html): its buttons, and the closing
-// card once the program has ended and its files are stored. The page's
-// close button is the program's (web_host.cpp).
+// The page around the canvas (index.html): its text, shown once the game's
+// first picture is (or the program has failed), its buttons, and the
+// closing card once the program has ended and its files are stored. The
+// page's close button is the program's (web_host.cpp).
 (function (self) {
   function element(id) { return document.getElementById(id); }
+
+  function showText() {
+    clearTimeout(Module.textDue);
+    document.documentElement.classList.remove('wczytywanie');
+  }
+  self.afterFirstPicture.push(showText);
+  Module.onAbort = showText;
 
   // `written`: the program's last save reached its files. The card says the
   // results are saved only when the storage kept them too; where the

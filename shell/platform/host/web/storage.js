@@ -82,14 +82,20 @@
     });
   };
 
+  // The database was opened while the code compiled (index.html); IDBFS
+  // takes it over where it would have opened the same itself.
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     FS.mkdir('/zapis');
     FS.mount(IDBFS, {}, '/zapis');
     addRunDependency('zapis');
-    FS.syncfs(true, function (error) {
-      if (error) storageFailed();
-      removeRunDependency('zapis');
+    Module.storage.then(function (database) {
+      if (database && database.version === IDBFS.DB_VERSION) IDBFS.dbs['/zapis'] = database;
+      else if (database) database.close();
+      FS.syncfs(true, function (error) {
+        if (error) storageFailed();
+        removeRunDependency('zapis');
+      });
     });
   });
 })(Module.drabina);
