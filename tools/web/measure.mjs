@@ -1,8 +1,9 @@
 // Measures the browser build in headless Chromium, each figure beside its
 // floor, and prints one table (see measure.sh). Usage:
-//   node measure.mjs URL RUNS FOLDER
-// URL serves the build and bare.html (the floors' page); FOLDER is what it
-// serves, for the compressed sizes. MEASURE_TRACE=FILE also writes a
+//   node measure.mjs URL ISOLATED_URL RUNS FOLDER
+// URL serves the build and bare.html (the floors' page) as any static host
+// would, ISOLATED_URL the same cross-origin isolated, whose finer clock
+// times the clicks; FOLDER is what they serve, for the compressed sizes. MEASURE_TRACE=FILE also writes a
 // Chromium performance trace of the last load of the game to FILE.
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
@@ -11,7 +12,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 
 const puppeteer = createRequire(import.meta.url)('puppeteer-core');
-const [url, runsText, folder] = process.argv.slice(2);
+const [url, isolatedUrl, runsText, folder] = process.argv.slice(2);
 const runs = Number(runsText);
 const kClock = 1767225600;
 // Frame pixels of two right answers and a wrong one under that clock: B, B,
@@ -113,16 +114,21 @@ function timeClicks(page, drawer) {
 const game = {load: [], click: [], pixels: [], bytes: 0, firstVisit: null, idle: {}};
 const bare = {load: [], click: [], pixels: 0, idle: null};
 
-for (let run = 0; run < runs; run++) {
-  const last = run === runs - 1;
-  // The bare page: one JPEG fetched, decoded and drawn, then rectangles.
-  {
-    const {context, page} = await freshPage();
-    await page.goto(`${url}bare.html`);
-    await page.waitForFunction(() => window.bare.drawnAt > 0, {timeout: kTimeout});
-    bare.load.push(await page.evaluate(() => window.bare.drawnAt));
-    // Idle once Chromium has settled after its start.
-    if (last) bare.idle = await idleCpu(page, 3000);
+async function mustBeIsolated(page) {
+  if (!await page.evaluate(() => window.crossOriginIsolated)) throw new Error(`${page.url()} is not cross-origin isolated`);
+}
+
+// The bare page: one JPEG fetched, decoded and drawn; on the isolated
+// server, rectangles on presses.
+async function visitBare(base, {clicks, idle}) {
+  const {context, page} = await freshPage();
+  await page.goto(`${base}bare.html`);
+  await page.waitForFunction(() => window.bare.drawnAt > 0, {timeout: kTimeout});
+  if (!clicks) bare.load.push(await page.evaluate(() => window.bare.drawnAt));
+  // Idle once Chromium has settled after its start.
+  if (idle) bare.idle = await idleCpu(page, 3000);
+  if (clicks) {
+    await mustBeIsolated(page);
     await timeClicks(page, 'bare');
     const box = await (await page.$('#canvas')).boundingBox();
     for (let i = 0; i < 3; i++) {
@@ -131,28 +137,31 @@ for (let run = 0; run < runs; run++) {
     }
     bare.click.push(...await page.evaluate(() => window.clickTimes));
     bare.pixels = await page.evaluate(() => window.clickPixels[0]);
-    await context.close();
   }
-  // The game: load to the first intro picture; on the first run a whole
-  // game's bytes, on the last the idle screens; then the two answers' clicks.
+  await context.close();
+}
+
+// The game: load to the first intro picture, or on the isolated server the
+// two answers' clicks; with `idle` the idle screens too, with `bytes` a
+// whole game's bytes.
+async function visitGame(base, {clicks, idle, bytes, trace}) {
   const {context, page} = await freshPage();
   const counted = await countBytes(page);
-  const tracing = last && process.env.MEASURE_TRACE;
-  if (tracing) {
-    await page.tracing.start({path: process.env.MEASURE_TRACE, screenshots: false,
+  if (trace) {
+    await page.tracing.start({path: trace, screenshots: false,
                               categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8',
                                            'v8.execute', 'disabled-by-default-v8.compile', 'blink', 'loading',
                                            'netlog', 'toplevel']});
   }
-  await page.goto(`${url}?zegar=${kClock}`);
+  await page.goto(`${base}?zegar=${kClock}`);
   await page.waitForFunction(() => window.Module && Module.drabina && Module.drabina.pictures > 0,
                              {timeout: kTimeout});
-  game.load.push(await page.evaluate(() => Module.drabina.firstPicture));
-  if (tracing) await page.tracing.stop();
+  if (!clicks) game.load.push(await page.evaluate(() => Module.drabina.firstPicture));
+  if (trace) await page.tracing.stop();
   await page.waitForFunction(() => Module.drabina.state === 2 && (!document.getElementById('opis-naglowek') ||
                                    document.getElementById('opis-naglowek').textContent === 'Menu główne'),
                              {timeout: kTimeout});
-  if (run === 0) game.firstVisit = new Map(counted.files);
+  if (bytes) game.firstVisit = new Map(counted.files);
   const box = await (await page.$('#canvas')).boundingBox();
   // A pixel of the frame, wherever the canvas is shown and at whatever scale.
   const point = (x, y) => [box.x + (x + 0.5) * box.width / 640, box.y + (y + 0.5) * box.height / 480];
@@ -173,37 +182,42 @@ for (let run = 0; run < runs; run++) {
     await waiting();
     await page.keyboard.press(name);
   };
-  const idle = async (screen) => {
-    if (!last) return;
+  const idleOn = async (screen) => {
+    if (!idle) return;
     await waiting();
     game.idle[screen] = await idleCpu(page);
   };
   await page.mouse.move(...point(600, 40));
-  await idle('menu');
+  await idleOn('menu');
   await page.mouse.move(...point(300, 225));  // the second button, which only lights
-  await idle('menu, on a button');
+  await idleOn('menu, on a button');
   await click(300, 160);
-  await idle('name entry');
+  await idleOn('name entry');
   for (const name of ['p', 'o', 'm', 'i', 'a', 'r', 'Enter']) await key(name);
   await heading('Pytanie 1');
-  await idle('question');
-  await timeClicks(page, 'game');
+  await idleOn('question');
+  if (clicks) {
+    await mustBeIsolated(page);
+    await timeClicks(page, 'game');
+  }
   await click(...answers[0]);  // right: the second question
   await heading('Pytanie 2');
   await click(...answers[1]);  // right: the third question
   await heading('Pytanie 3');
-  await page.waitForFunction(() => window.clickTimes.length === 2, {timeout: kTimeout});
-  game.click.push(...await page.evaluate(() => window.clickTimes));
-  game.pixels.push(...await page.evaluate(() => window.clickPixels));
-  if (last) {
+  if (clicks) {
+    await page.waitForFunction(() => window.clickTimes.length === 2, {timeout: kTimeout});
+    game.click.push(...await page.evaluate(() => window.clickTimes));
+    game.pixels.push(...await page.evaluate(() => window.clickPixels));
+  }
+  if (idle) {
     await click(...answers[2]);  // wrong: the end of the game
     await heading('Koniec gry');
-    await idle('end of a game');
+    await idleOn('end of a game');
     await click(320, 240);
     await click(300, 290);
-    await idle('best results');
+    await idleOn('best results');
   }
-  if (run === 0) {
+  if (bytes) {
     // To the end: the page's close button, as the window's close gadget.
     await waiting();
     await page.click('#zamknij');
@@ -211,6 +225,14 @@ for (let run = 0; run < runs; run++) {
     game.bytes = counted.bytes;
   }
   await context.close();
+}
+
+for (let run = 0; run < runs; run++) {
+  const last = run === runs - 1;
+  await visitBare(url, {idle: last});
+  await visitBare(isolatedUrl, {clicks: true});
+  await visitGame(url, {idle: last, bytes: run === 0, trace: last && process.env.MEASURE_TRACE});
+  await visitGame(isolatedUrl, {clicks: true});
 }
 await browser.close();
 fs.rmSync(profile, {recursive: true, force: true});

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Measures the browser build in headless Chromium, each figure beside its
-# floor in the same run (about two minutes):
+# floor in the same run (about three minutes):
 #   - page load to the first intro picture on the canvas, beside a bare page
 #     that fetches one 640 × 480 JPEG (vornel.jpg) and draws it into a canvas
 #   - click to the next question drawn (from the button press to the end of
 #     the drawing that follows it), beside the bare page putting a rectangle
 #     of about the size a new question changes from WebAssembly memory onto
-#     its canvas on each press (tools/web/bare.html)
+#     its canvas on each press (tools/web/bare.html); both pages served
+#     cross-origin isolated for a clock fine enough (local_server.sh)
 #   - CPU of the page's main thread while idle on each screen that waits for
 #     input, and of all of Chromium on the menu, beside the bare page idle
 #   - bytes transferred for a whole game (goal: under 1.5 MB), and the first
@@ -31,9 +32,9 @@ fi
 (cd tools/web && npm ci --no-audit --no-fund --loglevel=error)
 
 work=$(mktemp -d)
-server=
+server= plain_server=
 cleanup() {
-  [ -z "$server" ] || kill "$server" 2>/dev/null || true
+  for pid in $server $plain_server; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -42,5 +43,7 @@ find "$build" -mindepth 1 -maxdepth 1 ! -name work -exec cp -r {} "$work/" \;
 cp tools/web/bare.html data/grafika/vornel.jpg "$work/"
 
 start_local_server "$work" /dev/null
+plain_port=$port plain_server=$server
+start_local_server "$work" /dev/null isolated
 echo "measuring $build"
-node tools/web/measure.mjs "http://127.0.0.1:$port/" "${MEASURE_RUNS:-7}" "$work"
+node tools/web/measure.mjs "http://127.0.0.1:$plain_port/" "http://127.0.0.1:$port/" "${MEASURE_RUNS:-7}" "$work"
