@@ -26,8 +26,11 @@
     var ratio = window.devicePixelRatio || 1;
     var width = document.fullscreenElement === box ? window.innerWidth : document.documentElement.clientWidth;
     var scale = self.scaleFor(width, window.innerHeight, ratio);
-    canvas.style.width = Math.floor(canvas.width * scale) / ratio + 'px';
-    canvas.style.height = Math.floor(canvas.height * scale) / ratio + 'px';
+    // Kept for the host, which maps the pointer with it on every move:
+    // asked of the page each time, it took a look-up and a layout query.
+    self.shown = {width: Math.floor(canvas.width * scale) / ratio, height: Math.floor(canvas.height * scale) / ratio};
+    canvas.style.width = self.shown.width + 'px';
+    canvas.style.height = self.shown.height + 'px';
     canvas.classList.toggle('wygladzony', scale !== Math.floor(scale));
   };
 

@@ -33,6 +33,11 @@ EM_JS(void, drabina_draw, (const void* rgba, int width, int height, const int* r
                       HEAP32.subarray(rects >> 2, (rects >> 2) + count * 4));
 });
 EM_JS(void, drabina_console, (const char* utf8), { console.log(UTF8ToString(utf8)); });
+// The canvas's size on the page, in CSS pixels, as canvas.js last made it.
+EM_JS(void, drabina_canvas_shown, (double* width, double* height), {
+  HEAPF64[width >> 3] = Module.drabina.shown.width;
+  HEAPF64[height >> 3] = Module.drabina.shown.height;
+});
 EM_JS(void, drabina_store, (), { Module.drabina.store(); });
 // Returns once this tab may write, with the storage's files read back.
 EM_JS(void, drabina_take_turn, (), {
@@ -54,6 +59,33 @@ EM_JS(double, drabina_test_clock, (), {
 
 namespace host {
 namespace {
+
+// Each rectangle put on the canvas costs about as much as this many pixels
+// more: two rectangles whose box adds fewer are put as the box, whose other
+// pixels the canvas already shows.
+constexpr long kPixelsAPut = 4096;
+
+// Rectangles as x, y, width, height each.
+void MergeNearRects(std::vector<int>& rects) {
+  const auto area = [](long width, long height) { return width * height; };
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t a = 0; a < rects.size() && !merged; a += 4) {
+      for (std::size_t b = a + 4; b < rects.size() && !merged; b += 4) {
+        const int left = std::min(rects[a], rects[b]), top = std::min(rects[a + 1], rects[b + 1]);
+        const int right = std::max(rects[a] + rects[a + 2], rects[b] + rects[b + 2]);
+        const int bottom = std::max(rects[a + 1] + rects[a + 3], rects[b + 1] + rects[b + 3]);
+        if (area(right - left, bottom - top) - area(rects[a + 2], rects[a + 3]) - area(rects[b + 2], rects[b + 3]) >
+            kPixelsAPut) {
+          continue;
+        }
+        rects[a] = left, rects[a + 1] = top, rects[a + 2] = right - left, rects[a + 3] = bottom - top;
+        rects.erase(rects.begin() + long(b), rects.begin() + long(b) + 4);
+        merged = true;
+      }
+    }
+  }
+}
 
 constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr const char* kCanvas = "#canvas";
@@ -192,18 +224,20 @@ struct DateStamp WebHost::Now() {
   return DateStampAt(std::int64_t(now) + local.tm_gmtoff);
 }
 
-void WebHost::Describe(const ScreenDescription& description) {
-  const std::vector<std::string> news = spoken::News(described_ ? &*described_ : nullptr, description);
-  unsaid_.insert(unsaid_.end(), news.begin(), news.end());
-  described_ = description;
-  descriptionDue_ = true;
-}
+void WebHost::Describe(const ScreenDescription& description) { undescribed_.push_back(description); }
 
 void WebHost::ShowDescription() {
-  if (!descriptionDue_) return;
-  descriptionDue_ = false;
-  drabina_describe(description_json::Json(*described_, unsaid_).c_str());
-  unsaid_.clear();
+  if (undescribed_.empty()) return;
+  // Each description's news against the one before it, the screens that
+  // came and went since the last copy included.
+  std::vector<std::string> news;
+  for (ScreenDescription& next : undescribed_) {
+    const std::vector<std::string> said = spoken::News(described_ ? &*described_ : nullptr, next);
+    news.insert(news.end(), said.begin(), said.end());
+    described_ = std::move(next);
+  }
+  undescribed_.clear();
+  drabina_describe(description_json::Json(*described_, news).c_str());
   // A new build may take over only on the screens a game never shows (offline.js).
   const ScreenKind kind = described_->kind;
   drabina_between_games(kind == ScreenKind::MainMenu || kind == ScreenKind::Information ||
@@ -223,10 +257,8 @@ void WebHost::MovePointer(double x, double y) {
   // The canvas is shown at whatever size fits the page (canvas.js).
   const BitMap* frame = host_window::Frame();
   double width = 0, height = 0;
-  if (frame == nullptr || emscripten_get_element_css_size(kCanvas, &width, &height) != EMSCRIPTEN_RESULT_SUCCESS ||
-      width <= 0 || height <= 0) {
-    return;
-  }
+  drabina_canvas_shown(&width, &height);
+  if (frame == nullptr || width <= 0 || height <= 0) return;
   host_window::MovePointer(WORD(std::floor(x * frame->Width / width)), WORD(std::floor(y * frame->Height / height)));
 }
 
@@ -271,6 +303,7 @@ void WebHost::Present(BitMap& frame) {
     }
     shownRects_.insert(shownRects_.end(), {left, top, right - left, bottom - top});
   }
+  MergeNearRects(shownRects_);
   if (!shownRects_.empty()) {
     drabina_draw(canvasPixels_.data(), frame.Width, frame.Height, shownRects_.data(), int(shownRects_.size() / 4));
   }

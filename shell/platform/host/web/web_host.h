@@ -73,9 +73,10 @@ class WebHost final : public Host {
   std::string pendingOutput_;                // UTF-8 up to the next line end
   double startedAt_ = 0;
   double testClock_ = -1;                       // ?zegar=SECONDS in the page's address: a fixed start time
-  std::optional<ScreenDescription> described_;  // the last one, to tell what changed
-  std::vector<std::string> unsaid_;             // what changed since the page's copy was last given
-  bool descriptionDue_ = false;                 // described_ is newer than the page's copy
+  std::optional<ScreenDescription> described_;  // the page's copy, to tell what changed
+  // Given since the page's copy was: told to the page after the frame, as
+  // finding what changed is work too.
+  std::vector<ScreenDescription> undescribed_;
 };
 
 }  // namespace host
