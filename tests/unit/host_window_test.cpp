@@ -129,6 +129,27 @@ TEST(EmptyLooks, OnlyALookWithNothingNewSinceTheLastWaits) {
   EXPECT_TRUE(looks.Again());
 }
 
+// A host presents what differs from what it took last: the whole frame at
+// first, then the boxes of changed pixels, however much was wiped and drawn
+// again in between.
+TEST_F(HostWindow, ChangesAreWhatDiffersFromWhatWasTakenLast) {
+  RastPort* rp = window_->RPort;
+  const auto drawnAndWiped = [rp] {
+    SetAPen(rp, 2);
+    RectFill(rp, 10, 10, 99, 59);
+    SetAPen(rp, 0);
+    RectFill(rp, 10, 10, 99, 59);
+  };
+  EXPECT_EQ(host_window::TakeChanges(), (std::vector<DamageRect>{{0, 0, 640, 480}}));
+  EXPECT_TRUE(host_window::TakeChanges().empty()) << "nothing drawn since";
+  drawnAndWiped();
+  EXPECT_TRUE(host_window::TakeChanges().empty()) << "drawn and wiped back to what was taken";
+  drawnAndWiped();
+  SetAPen(rp, 3);
+  RectFill(rp, 40, 30, 41, 30);
+  EXPECT_EQ(host_window::TakeChanges(), (std::vector<DamageRect>{{40, 30, 2, 1}})) << "one box changed";
+}
+
 TEST_F(HostWindow, ClassesTheWindowDidNotAskForAreNotSent) {
   host_window::Post(IDCMP_CLOSEWINDOW, 0);
   host_window::Post(IDCMP_RAWKEY, 0x4C);
