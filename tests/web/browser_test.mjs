@@ -6,7 +6,8 @@
 //     the best results show it as the desktop does for the same input;
 //  3. a click during the intro is acted on after it;
 //  4. with the browser's storage blocked the game plays, and the page says
-//     once that results will not be kept.
+//     once that results will not be kept;
+// and the page's text, kept back at the start, shows with the first picture.
 // Run by tests/web/browser_test.sh (harness/session.mjs).
 import fs from 'node:fs';
 import path from 'node:path';
@@ -22,6 +23,8 @@ const game = await session.gamePage();
 
 // 1. The screenshots. The golden screens' table goes into the page's storage first.
 await game.open();
+check(await game.page.evaluate(() => ['header', 'footer', '.przyciski'].every((part) =>
+  getComputedStyle(document.querySelector(part)).display !== 'none')), 'the page\'s text shows once the first picture does');
 await game.storeTable(kTable);
 await game.open();
 const screenshots = fs.readFileSync(path.join(root, 'tools/screenshots.replay'), 'utf8');
