@@ -55,13 +55,18 @@ void BM_FrameMemcpy(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMicrosecond);
 
+// Two pictures in turn, so that each copy changes every pixel: the same
+// picture again over an untouched window compares nothing.
 void BM_FullWindowBlt(benchmark::State& state) {
   Window();
-  BitMap source;
-  source.Width = 640, source.Height = 480;
-  source.Pixels.assign(640 * 480, 0xFF102030);
+  BitMap pictures[2];
+  for (BitMap& picture : pictures) picture.Width = 640, picture.Height = 480;
+  pictures[0].Pixels.assign(640 * 480, 0xFF102030);
+  pictures[1].Pixels.assign(640 * 480, 0xFF302010);
+  int next = 0;
   for (auto _ : state) {
-    BltBitMapRastPort(&source, 0, 0, MainWindow->RPort, 0, 0, 640, 480, 0xC0);
+    BltBitMapRastPort(&pictures[next], 0, 0, MainWindow->RPort, 0, 0, 640, 480, 0xC0);
+    next = 1 - next;
     benchmark::DoNotOptimize(MainWindow->RPort->BitMap->Pixels.data());
   }
 }

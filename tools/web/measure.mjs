@@ -73,7 +73,9 @@ function chromiumCpuSeconds() {
 }
 
 // CPU over idle seconds, in percent of a core: the page's main thread and
-// all of Chromium.
+// all of Chromium; and the milliseconds of script the page ran meanwhile,
+// the program's included, which tell its wakes from the browser's own work
+// (a garbage collection, say).
 async function idleCpu(page, settle = 1000) {
   await pause(settle);
   const before = await page.metrics();
@@ -81,7 +83,8 @@ async function idleCpu(page, settle = 1000) {
   await pause(kIdleSeconds * 1000);
   const after = await page.metrics();
   return {page: (after.TaskDuration - before.TaskDuration) / kIdleSeconds * 100,
-          chromium: (chromiumCpuSeconds() - cpuBefore) / kIdleSeconds * 100};
+          chromium: (chromiumCpuSeconds() - cpuBefore) / kIdleSeconds * 100,
+          script: (after.ScriptDuration - before.ScriptDuration) * 1000};
 }
 
 // Times from a press on the canvas to the end of the first drawing after
@@ -258,6 +261,9 @@ for (const [what, value, floorName, floor, unit] of rows) {
 }
 console.log(`${'bytes for a whole game'.padEnd(46)} ${`${game.bytes} B`.padStart(12)}   ${'goal'.padEnd(31)} ` +
             `${'1500000 B'.padStart(12)}`);
+console.log(`\nscript run while idle (ms in ${kIdleSeconds} s): ` +
+            Object.entries(game.idle).map(([screen, figures]) => `${screen} ${figures.script.toFixed(2)}`).join(', ') +
+            `; bare page ${bare.idle.script.toFixed(2)}`);
 
 // The first visit, file by file: as fetched, and as a static server would
 // send each file compressed (gzip -9, brotli -q 11).
