@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "shell/platform/graphics.h"
 #include "shell/platform/graphics/glyphs.h"
@@ -25,8 +26,15 @@ struct Inked {
 
 // Up to 32 bits of a strike row from bit `first` on, that one the highest.
 std::uint32_t StrikeBits(const UBYTE* row, ULONG rowBytes, ULONG first) {
+  const ULONG from = first / 8;
   std::uint64_t window = 0;
-  for (ULONG at = first / 8; at < first / 8 + 5; ++at) window = window << 8 | (at < rowBytes ? row[at] : 0);
+  if (from + sizeof window <= rowBytes) {
+    // Most glyphs lie well inside their row: one load, bytes in reading order.
+    std::memcpy(&window, row + from, sizeof window);
+    if constexpr (std::endian::native == std::endian::little) window = __builtin_bswap64(window);
+    return std::uint32_t(window >> (32 - first % 8));
+  }
+  for (ULONG at = from; at < from + 5; ++at) window = window << 8 | (at < rowBytes ? row[at] : 0);
   return std::uint32_t(window >> (8 - first % 8));
 }
 
