@@ -40,13 +40,12 @@ std::optional<BitMap> DecodeJpeg(std::span<const std::uint8_t> bytes) {
     return std::nullopt;
   }
   BitMap bm = Blank(width, height);
-  // Every row comes out, a damaged file's too, and TJPF_BGRA makes each
-  // pixel opaque.
   if (Failed(decoder.get(), tjDecompress2(decoder.get(), bytes.data(), bytes.size(),
                                           reinterpret_cast<unsigned char*>(bm.Pixels.data()), width, width * 4, height,
                                           TJPF_BGRA, 0))) {
     return std::nullopt;
   }
+  MakeOpaque(bm);
   return bm;
 }
 
