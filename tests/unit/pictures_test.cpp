@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -106,6 +107,8 @@ TEST(PictureDecoder, RecognisesPicturesByContentAndRefusesTheRest) {
     EXPECT_EQ(bm->Width, 8);
     EXPECT_EQ(bm->Height, c.height);
     EXPECT_TRUE(Near(bm->Pixels[13], kRed)) << std::hex << bm->Pixels[13];
+    EXPECT_TRUE(std::all_of(bm->Pixels.begin(), bm->Pixels.end(), [](ULONG pixel) { return pixel >> 24 == 0xFF; }))
+        << "every pixel opaque, the rows a cut file lacks too";
   }
 }
 

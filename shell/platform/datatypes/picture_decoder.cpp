@@ -45,6 +45,8 @@ std::optional<BitMap> DecodeJpeg(std::span<const std::uint8_t> bytes) {
                                           TJPF_BGRA, 0))) {
     return std::nullopt;
   }
+  // A fatal error after a warning counts as the warning, and leaves the
+  // rows after it as Blank made them.
   MakeOpaque(bm);
   return bm;
 }
