@@ -3,8 +3,9 @@
 //   node measure.mjs URL ISOLATED_URL RUNS FOLDER
 // URL serves the build and bare.html (the floors' page) as any static host
 // would, ISOLATED_URL the same cross-origin isolated, whose finer clock
-// times the clicks; FOLDER is what they serve, for the compressed sizes. MEASURE_TRACE=FILE also writes a
-// Chromium performance trace of the last load of the game to FILE.
+// times the clicks; FOLDER is what they serve, for the compressed sizes.
+// MEASURE_TRACE=FILE also writes a Chromium performance trace of the last
+// load of the game to FILE.
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import os from 'node:os';

@@ -1,7 +1,6 @@
 #include "shell/platform/host_window.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "shell/platform/intuition/window_port.h"
 
@@ -18,7 +17,6 @@ std::vector<DamageRect> TakeChanges() {
   const BitMap& frame = open->frame;
   BitMap& presented = open->presented;
   const std::vector<DamageRect> drawn = open->frame.damage.Take();
-  if (getenv("NO_SHADOW")) return drawn;
   if (presented.Pixels.empty()) {
     presented.Width = frame.Width;
     presented.Height = frame.Height;
