@@ -3,7 +3,9 @@
 //     result, whichever saves last;
 //  2. a save whose file the storage refuses to take is not reported as
 //     kept: the closing card says the results were not saved, and the
-//     stored table is the old one.
+//     stored table is the old one;
+//  3. where the page cannot read the storage's files while the code comes,
+//     the program still starts with the stored table.
 // Run by tests/web/browser_test.sh (harness/session.mjs).
 import { startSession } from './harness/session.mjs';
 
@@ -54,5 +56,21 @@ check(await refusing.page.evaluate(() => document.getElementById('zapisane').hid
 const after = await session.gamePage();
 await after.open();
 check(await after.storedTable() === both, 'a refused save: the stored table is the one before it');
+
+// 3. The early read refused.
+const unread = await session.gamePage();
+await unread.page.evaluateOnNewDocument(() => {
+  const getAll = IDBObjectStore.prototype.getAll;
+  IDBObjectStore.prototype.getAll = function () {
+    if (!window.earlyReadRefused) {
+      window.earlyReadRefused = true;
+      throw new DOMException('refused', 'UnknownError');
+    }
+    return getAll.apply(this, arguments);
+  };
+});
+await unread.open();
+check(await unread.page.evaluate(() => window.earlyReadRefused) && await unread.storedTable() === both,
+      'an early read refused: the program starts with the stored table all the same');
 
 await session.finish('saving test');

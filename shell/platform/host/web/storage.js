@@ -82,20 +82,35 @@
     });
   };
 
-  // The database was opened while the code compiled (index.html); IDBFS
-  // takes it over where it would have opened the same itself.
+  // Puts the files read from the storage in /zapis as IDBFS reads them back,
+  // and `then(error)`.
+  function restore(files, then) {
+    var failed = null;
+    files.forEach(function (file) {
+      IDBFS.storeLocalEntry(file[0], file[1], function (error) { failed = failed || error; });
+    });
+    then(failed);
+  }
+
+  // The database was opened and its files read while the code compiled
+  // (index.html); IDBFS takes the database over where it would have opened
+  // the same itself, and reads the files itself only if they could not be.
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     FS.mkdir('/zapis');
     FS.mount(IDBFS, {}, '/zapis');
     addRunDependency('zapis');
-    Module.storage.then(function (database) {
-      if (database && database.version === IDBFS.DB_VERSION) IDBFS.dbs['/zapis'] = database;
+    Module.storage.then(function (stored) {
+      var database = stored && stored.database;
+      var ours = database && database.version === IDBFS.DB_VERSION;
+      if (ours) IDBFS.dbs['/zapis'] = database;
       else if (database) database.close();
-      FS.syncfs(true, function (error) {
+      var readBack = function (error) {
         if (error) storageFailed();
         removeRunDependency('zapis');
-      });
+      };
+      if (ours && stored.files) restore(stored.files, readBack);
+      else FS.syncfs(true, readBack);
     });
   });
 })(Module.drabina);
