@@ -20,12 +20,12 @@ namespace {
 
 constexpr ULONG kRed = 0xFFFF0000, kScreenGrey = 0xFFAAAAAA;
 
-std::string Jpeg(const BitMap& bm) {
+std::string Jpeg(const BitMap& bm, int subsampling = TJSAMP_444) {
   tjhandle encoder = tjInitCompress();
   unsigned char* out = nullptr;
   unsigned long size = 0;
   tjCompress2(encoder, reinterpret_cast<const unsigned char*>(bm.Pixels.data()), bm.Width, bm.Width * 4, bm.Height,
-              TJPF_BGRA, &out, &size, TJSAMP_444, 95, 0);
+              TJPF_BGRA, &out, &size, subsampling, 95, 0);
   std::string bytes(reinterpret_cast<char*>(out), size);
   tjFree(out);
   tjDestroy(encoder);
@@ -88,9 +88,12 @@ TEST(PictureDecoder, RecognisesPicturesByContentAndRefusesTheRest) {
     std::string bytes;
     bool decodes;
     int height = 6;
+    bool grey = false;
   };
   const Case cases[] = {
       {"JPEG", jpeg, true},
+      {"JPEG, colour at half resolution", Jpeg(red, TJSAMP_420), true},
+      {"grey JPEG", Jpeg(red, TJSAMP_GRAY), true, 6, true},
       {"PNG", png, true},
       {"JPEG cut in half", cutJpeg, true, 480},
       {"JPEG header only", jpeg.substr(0, 20), false},
@@ -106,7 +109,13 @@ TEST(PictureDecoder, RecognisesPicturesByContentAndRefusesTheRest) {
     if (!bm) continue;
     EXPECT_EQ(bm->Width, 8);
     EXPECT_EQ(bm->Height, c.height);
-    EXPECT_TRUE(Near(bm->Pixels[13], kRed)) << std::hex << bm->Pixels[13];
+    const ULONG pixel = bm->Pixels[13];
+    if (c.grey) {
+      EXPECT_TRUE((pixel & 0xFF) == ((pixel >> 8) & 0xFF) && (pixel & 0xFF) == ((pixel >> 16) & 0xFF))
+          << std::hex << pixel;
+    } else {
+      EXPECT_TRUE(Near(pixel, kRed)) << std::hex << pixel;
+    }
     EXPECT_TRUE(std::all_of(bm->Pixels.begin(), bm->Pixels.end(), [](ULONG pixel) { return pixel >> 24 == 0xFF; }))
         << "every pixel opaque, the rows a cut file lacks too";
   }

@@ -40,14 +40,14 @@ std::optional<BitMap> DecodeJpeg(std::span<const std::uint8_t> bytes) {
     return std::nullopt;
   }
   BitMap bm = Blank(width, height);
-  if (Failed(decoder.get(), tjDecompress2(decoder.get(), bytes.data(), bytes.size(),
-                                          reinterpret_cast<unsigned char*>(bm.Pixels.data()), width, width * 4, height,
-                                          TJPF_BGRA, 0))) {
-    return std::nullopt;
-  }
-  // A fatal error after a warning counts as the warning, and leaves the
-  // rows after it as Blank made them.
-  MakeOpaque(bm);
+  const int result =
+      tjDecompress2(decoder.get(), bytes.data(), bytes.size(), reinterpret_cast<unsigned char*>(bm.Pixels.data()),
+                    width, width * 4, height, TJPF_BGRA, 0);
+  if (Failed(decoder.get(), result)) return std::nullopt;
+  // Every pixel decoded is opaque already; but a fatal error after a
+  // warning counts as the warning, and leaves the rows after it as Blank
+  // made them.
+  if (result != 0) MakeOpaque(bm);
   return bm;
 }
 
