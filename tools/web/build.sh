@@ -4,7 +4,8 @@
 # drawer), the manifest and icons, the service worker stamped with this
 # build's files (tools/web/stamp_service_worker.py), and the source
 # archive. What the build makes on the way stays in build-web-work/ beside
-# it (WEB_BUILD_DIR names the served folder, WEB_WORK_DIR the other).
+# it (WEB_BUILD_DIR names the served folder, WEB_WORK_DIR the other), with
+# the empty program that tools/web/measure.sh times on the same runtime.
 # Installs what is missing (tools/web/debian-packages.txt), and builds
 # libjpeg-turbo for WebAssembly from Debian's own source package, the
 # version the desktop build links, so that pictures decode to the same
@@ -56,7 +57,7 @@ fi
 
 emcmake cmake -S . -B "$work/game" -DCMAKE_BUILD_TYPE=Release -DTURBOJPEG_ROOT="$jpeg/install" \
   ${CMAKE_OPTIONS:-} >/dev/null
-cmake --build "$work/game" -j"$(nproc)" --target drabina
+cmake --build "$work/game" -j"$(nproc)" --target drabina drabina_empty_page
 
 # The served set, put together in the work folder and then put in the
 # served folder's place, so nothing of an older build stays beside it.

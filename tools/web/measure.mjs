@@ -1,7 +1,8 @@
 // Measures the browser build in headless Chromium, each figure beside its
 // floor, and prints one table (see measure.sh). Usage:
 //   node measure.mjs URL ISOLATED_URL RUNS FOLDER
-// URL serves the build and bare.html (the floors' page) as any static host
+// URL serves the build, bare.html (the floors' page) and empty_page.html
+// (an empty program on the game's runtime) as any static host
 // would, ISOLATED_URL the same cross-origin isolated, whose finer clock
 // times the clicks; FOLDER is what they serve, for the compressed sizes.
 // MEASURE_TRACE=FILE also writes a Chromium performance trace of the last
@@ -117,6 +118,7 @@ function timeClicks(page, drawer) {
 
 const game = {load: [], click: [], pixels: [], bytes: 0, firstVisit: null, idle: {}};
 const bare = {load: [], click: [], pixels: 0, idle: null};
+const emptyPage = {load: []};
 
 async function mustBeIsolated(page) {
   if (!await page.evaluate(() => window.crossOriginIsolated)) throw new Error(`${page.url()} is not cross-origin isolated`);
@@ -142,6 +144,15 @@ async function visitBare(base, {clicks, idle}) {
     bare.click.push(...await page.evaluate(() => window.clickTimes));
     bare.pixels = await page.evaluate(() => window.clickPixels[0]);
   }
+  await context.close();
+}
+
+// The empty program: load to its main, what the runtime alone takes.
+async function visitEmptyPage(base) {
+  const {context, page} = await freshPage();
+  await page.goto(`${base}empty_page.html`);
+  await page.waitForFunction(() => window.emptyPage, {timeout: kTimeout});
+  emptyPage.load.push(await page.evaluate(() => window.emptyPage.mainAt));
   await context.close();
 }
 
@@ -235,6 +246,7 @@ for (let run = 0; run < runs; run++) {
   const last = run === runs - 1;
   await visitBare(url, {idle: last});
   await visitBare(isolatedUrl, {clicks: true});
+  await visitEmptyPage(url);
   await visitGame(url, {idle: last, bytes: run === 0, trace: last && process.env.MEASURE_TRACE});
   await visitGame(isolatedUrl, {clicks: true});
 }
@@ -246,6 +258,8 @@ const ms = (value) => `${value.toFixed(2)} ms`;
 const percent = (value) => `${value.toFixed(3)} %`;
 const rows = [
   ['page load to first intro picture (median)', median(game.load), 'bare page, one JPEG drawn', median(bare.load), ms],
+  ['empty program on the runtime, load to main', median(emptyPage.load), 'bare page, one JPEG drawn',
+   median(bare.load), ms],
   ['click to next question drawn (median)', median(game.click), 'bare page, one rectangle drawn', median(bare.click),
    ms],
 ];

@@ -2,7 +2,9 @@
 # Measures the browser build in headless Chromium, each figure beside its
 # floor in the same run (about three minutes):
 #   - page load to the first intro picture on the canvas, beside a bare page
-#     that fetches one 640 × 480 JPEG (vornel.jpg) and draws it into a canvas
+#     that fetches one 640 × 480 JPEG (vornel.jpg) and draws it into a canvas;
+#     and page load to main of a program that does nothing on the game's
+#     runtime (tools/web/empty_page.cpp), beside the same bare page
 #   - click to the next question drawn (from the button press to the end of
 #     the drawing that follows it), beside the bare page putting a rectangle
 #     of about the size a new question changes from WebAssembly memory onto
@@ -25,10 +27,13 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/web/local_server.sh
 build=${MEASURE_BUILD:-}
-if [ -z "$build" ]; then
+# The empty program is this checkout's, whatever build is measured.
+served=${WEB_BUILD_DIR:-$PWD/build-web}
+empty=${WEB_WORK_DIR:-$served-work}/game/shell/platform/host/web
+if [ -z "$build" ] || [ ! -f "$empty/drabina_empty_page.js" ]; then
   tools/web/build.sh >/dev/null
-  build=${WEB_BUILD_DIR:-$PWD/build-web}
 fi
+build=${build:-$served}
 (cd tools/web && npm ci --no-audit --no-fund --loglevel=error)
 
 work=$(mktemp -d)
@@ -40,7 +45,7 @@ cleanup() {
 trap cleanup EXIT
 # What the page serves, without the build's own work folder.
 find "$build" -mindepth 1 -maxdepth 1 ! -name work -exec cp -r {} "$work/" \;
-cp tools/web/bare.html data/grafika/vornel.jpg "$work/"
+cp tools/web/bare.html data/grafika/vornel.jpg tools/web/empty_page.html "$empty"/drabina_empty_page.{js,wasm,data} "$work/"
 
 start_local_server "$work" /dev/null
 plain_port=$port plain_server=$server
