@@ -151,8 +151,8 @@ async function visitBare(base, {clicks, idle}) {
 async function visitEmptyPage(base) {
   const {context, page} = await freshPage();
   await page.goto(`${base}empty_page.html`);
-  await page.waitForFunction(() => window.emptyPage, {timeout: kTimeout});
-  emptyPage.load.push(await page.evaluate(() => window.emptyPage.mainAt));
+  await page.waitForFunction(() => window.emptyPageMainAt, {timeout: kTimeout});
+  emptyPage.load.push(await page.evaluate(() => window.emptyPageMainAt));
   await context.close();
 }
 
