@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "platform/exec.h"
 #include "shell/places.h"
-#include "shell/platform/exec.h"
 
 struct AnswerField {
   Point textAt;  // where the answer's baseline starts

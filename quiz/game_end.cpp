@@ -1,5 +1,6 @@
 #include "quiz/game_end.h"
 
+#include "platform/amigapl.h"
 #include "quiz/game_screen.h"
 #include "quiz/quiz_descriptions.h"
 #include "quiz/rung_markers.h"
@@ -7,7 +8,6 @@
 #include "screens/name_entry.h"
 #include "shell/input.h"
 #include "shell/pictures.h"
-#include "shell/platform/amigapl.h"
 #include "shell/program_resources.h"
 #include "shell/startup.h"
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "platform/exec.h"
 #include "shell/places.h"
-#include "shell/platform/exec.h"
 #include "shell/screen_flow.h"
 
 NextScreen RunGameEnd();

@@ -1,5 +1,7 @@
 #include "quiz/game_screen.h"
 
+#include "platform/amigapl.h"
+#include "platform/dos.h"
 #include "quiz/answer_fields.h"
 #include "quiz/lifeline_icons.h"
 #include "quiz/question_bank.h"
@@ -7,8 +9,6 @@
 #include "quiz/rung_markers.h"
 #include "screens/name_entry.h"
 #include "shell/input.h"
-#include "shell/platform/amigapl.h"
-#include "shell/platform/dos.h"
 #include "shell/program_resources.h"
 #include "shell/startup.h"
 

@@ -1,8 +1,8 @@
 // One game: twelve questions over three tiers on the prize ladder.
 #pragma once
 
+#include "platform/exec.h"
 #include "shell/pictures.h"
-#include "shell/platform/exec.h"
 #include "shell/screen_flow.h"
 
 // Questions answered right so far: 0 to 11 during a game, 12 once it is won.

@@ -5,9 +5,9 @@
 
 #include <string_view>
 
+#include "platform/amigapl.h"
 #include "quiz/lifelines.h"
 #include "shell/places.h"
-#include "shell/platform/amigapl.h"
 
 struct LifelineIcon {
   Rectangle box;

@@ -1,9 +1,9 @@
 #include "quiz/lifelines.h"
 
+#include "platform/amigapl.h"
+#include "platform/graphics.h"
 #include "quiz/game_screen.h"
 #include "quiz/question_bank.h"
-#include "shell/platform/amigapl.h"
-#include "shell/platform/graphics.h"
 #include "shell/program_resources.h"
 #include "shell/random_source.h"
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "shell/platform/amigapl.h"
-#include "shell/platform/exec.h"
+#include "platform/amigapl.h"
+#include "platform/exec.h"
 
 // 1 once the help was used in this game; the main menu clears them before
 // every game.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/amigapl.h"
+#include "platform/dos.h"
 #include "quiz/answer_fields.h"
-#include "shell/platform/amigapl.h"
-#include "shell/platform/dos.h"
 #include "shell/random_source.h"
 
 QuestionBankData QuestionBank;

@@ -5,7 +5,7 @@
 // lines, answers A to D, and the right answer as 1000, 100, 10 or 1.
 #pragma once
 
-#include "shell/platform/exec.h"
+#include "platform/exec.h"
 
 enum class QuestionTier { Easy, Harder, Hardest };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/amigapl.h"
 #include "quiz/answer_fields.h"
 #include "quiz/game_end.h"
 #include "quiz/game_screen.h"
@@ -10,7 +11,6 @@
 #include "quiz/rung_markers.h"
 #include "screens/name_entry.h"
 #include "shell/description_parts.h"
-#include "shell/platform/amigapl.h"
 
 namespace {
 

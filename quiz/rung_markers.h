@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "shell/platform/amigapl.h"
-#include "shell/platform/exec.h"
+#include "platform/amigapl.h"
+#include "platform/exec.h"
 
 struct RungMarker {
   WORD x, y;  // where the text's baseline starts

@@ -1,6 +1,6 @@
 #include "records/high_score_file.h"
 
-#include "shell/platform/dos.h"
+#include "platform/dos.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/platform/dos.h"
+#include "platform/dos.h"
 
 enum class StoredFile { Missing, Read, Unreadable };
 

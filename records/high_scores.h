@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/platform/exec.h"
+#include "platform/exec.h"
 
 inline constexpr int kHighScoreRows = 10;
 inline constexpr int kHighScoreNameSize = 14;  // up to 13 bytes and a zero

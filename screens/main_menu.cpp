@@ -2,13 +2,13 @@
 // copying its highlighted image out of the button sheet.
 #include "screens/main_menu.h"
 
+#include "platform/amigapl.h"
+#include "platform/dos.h"
 #include "quiz/lifelines.h"
 #include "screens/menu_buttons.h"
 #include "screens/screen_descriptions.h"
 #include "shell/input.h"
 #include "shell/pictures.h"
-#include "shell/platform/amigapl.h"
-#include "shell/platform/dos.h"
 #include "shell/program_resources.h"
 #include "shell/startup.h"
 

@@ -6,9 +6,9 @@
 #include <array>
 #include <string_view>
 
+#include "platform/amigapl.h"
+#include "platform/exec.h"
 #include "shell/places.h"
-#include "shell/platform/amigapl.h"
-#include "shell/platform/exec.h"
 
 enum class MenuAction { NewGame, None, BestResults, Information, Quit };
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/platform/exec.h"
+#include "platform/exec.h"
 #include "shell/screen_flow.h"
 
 NextScreen RunNameEntry();

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "platform/amigapl.h"
 #include "records/high_scores.h"
 #include "screens/best_results.h"
 #include "screens/menu_buttons.h"
 #include "screens/name_entry.h"
 #include "shell/description_parts.h"
-#include "shell/platform/amigapl.h"
 #include "shell/program_resources.h"
 
 void DescribeMainMenu() {

@@ -1,7 +1,7 @@
 #include "shell/description_parts.h"
 
+#include "platform/amigapl.h"
 #include "shell/places.h"
-#include "shell/platform/amigapl.h"
 
 std::string Joined(std::initializer_list<std::string_view> parts) {
   std::string joined;

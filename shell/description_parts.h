@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/platform/screen_description.h"
+#include "platform/screen_description.h"
 
 // The parts, one after another.
 std::string Joined(std::initializer_list<std::string_view> parts);

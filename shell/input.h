@@ -2,7 +2,7 @@
 // way screens take a message: copy, reply at once, then act.
 #pragma once
 
-#include "shell/platform/intuition.h"
+#include "platform/intuition.h"
 
 extern ULONG InputClass;
 extern UWORD InputCode;

@@ -1,9 +1,9 @@
 #include "shell/intro.h"
 
+#include "platform/amigapl.h"
+#include "platform/dos.h"
 #include "shell/description_parts.h"
 #include "shell/pictures.h"
-#include "shell/platform/amigapl.h"
-#include "shell/platform/dos.h"
 
 namespace {
 

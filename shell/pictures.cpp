@@ -1,7 +1,7 @@
 #include "shell/pictures.h"
 
-#include "shell/platform/amigapl.h"
-#include "shell/platform/dos.h"
+#include "platform/amigapl.h"
+#include "platform/dos.h"
 #include "shell/program_resources.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // out of.
 #pragma once
 
-#include "shell/platform/datatypes.h"
+#include "platform/datatypes.h"
 
 struct PictureObject {
   Object* object = nullptr;

@@ -2,7 +2,7 @@
 // tested against. Both edges of a rectangle belong to it.
 #pragma once
 
-#include "shell/platform/graphics.h"
+#include "platform/graphics.h"
 
 struct Point {
   WORD x, y;

@@ -1,7 +1,7 @@
 #include "shell/program.h"
 
+#include "platform/dos.h"
 #include "shell/intro.h"
-#include "shell/platform/dos.h"
 #include "shell/screen_flow.h"
 #include "shell/startup.h"
 

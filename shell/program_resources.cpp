@@ -1,6 +1,6 @@
 #include "shell/program_resources.h"
 
-#include "shell/platform/amigapl.h"
+#include "platform/amigapl.h"
 
 std::array<RequiredLibrary, 7> RequiredLibraries = {{
     {"dos.library", "Nie mogę otworzyć 'dos.library'\n"_apl, nullptr},

@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "shell/platform/exec.h"
-#include "shell/platform/intuition.h"
+#include "platform/exec.h"
+#include "platform/intuition.h"
 
 struct RequiredLibrary {
   CONST_STRPTR name;

@@ -2,7 +2,7 @@
 // the lifelines.
 #pragma once
 
-#include "shell/platform/exec.h"
+#include "platform/exec.h"
 
 // 1 until the program seeds it.
 extern ULONG RandomState;

@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "platform/dos.h"
 #include "records/high_scores.h"
-#include "shell/platform/dos.h"
 #include "shell/program_resources.h"
 #include "shell/startup.h"
 

@@ -1,9 +1,9 @@
 #include "shell/startup.h"
 
+#include "platform/amigapl.h"
+#include "platform/diskfont.h"
+#include "platform/dos.h"
 #include "records/high_scores.h"
-#include "shell/platform/amigapl.h"
-#include "shell/platform/diskfont.h"
-#include "shell/platform/dos.h"
 #include "shell/program_resources.h"
 #include "shell/random_source.h"
 

@@ -11,11 +11,11 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/host/headless/headless_host.h"
+#include "platform/progdir.h"
+#include "platform/registry.h"
 #include "quiz/game_screen.h"
 #include "quiz/question_bank.h"
-#include "shell/platform/host/headless/headless_host.h"
-#include "shell/platform/progdir.h"
-#include "shell/platform/registry.h"
 #include "shell/screen_flow.h"
 #include "shell/startup.h"
 #include "tests/bench/bare_decode.h"

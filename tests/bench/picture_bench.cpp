@@ -6,10 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/host/headless/headless_host.h"
+#include "platform/intuition.h"
+#include "platform/progdir.h"
 #include "shell/pictures.h"
-#include "shell/platform/host/headless/headless_host.h"
-#include "shell/platform/intuition.h"
-#include "shell/platform/progdir.h"
 #include "shell/program_resources.h"
 #include "tests/bench/bare_decode.h"
 

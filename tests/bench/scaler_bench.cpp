@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "shell/platform/host/sdl/frame_scaler.h"
+#include "platform/host/sdl/frame_scaler.h"
 
 namespace {
 

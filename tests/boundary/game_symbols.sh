@@ -53,9 +53,9 @@ if [ -n "$outside" ]; then
   cat >&2 <<MESSAGE
 Game code reaches past the platform:
 $(sed 's/^/  /' <<<"$outside")
-Game code (shell/ outside shell/platform/, records/, screens/, quiz/) reaches
+Game code (shell/, records/, screens/, quiz/) reaches
 files, the clock, the random source and the output only through the platform
-calls declared in shell/platform/*.h, so that a replay with a fixed clock plays
+calls declared in platform/*.h, so that a replay with a fixed clock plays
 the same game and a test sees every byte the game writes (PHILOSOPHY.md, "The
 platform layer"). Call the platform instead. A part of the C++ library that
 touches none of those may be added to tests/boundary/allowed_symbols.txt.

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "shell/platform/diskfont/disk_font_file.h"
+#include "platform/diskfont/disk_font_file.h"
 
 namespace {
 void Check(bool holds) {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "shell/platform/diskfont/disk_font_file.h"
-#include "shell/platform/graphics.h"
+#include "platform/diskfont/disk_font_file.h"
+#include "platform/graphics.h"
 
 namespace {
 void Check(bool holds) {

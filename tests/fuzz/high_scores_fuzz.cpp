@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host/headless/headless_host.h"
+#include "platform/progdir.h"
 #include "records/high_scores.h"
-#include "shell/platform/host/headless/headless_host.h"
-#include "shell/platform/progdir.h"
 
 namespace {
 

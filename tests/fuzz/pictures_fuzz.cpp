@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "shell/platform/datatypes/picture_decoder.h"
+#include "platform/datatypes/picture_decoder.h"
 
 namespace {
 void Check(bool holds) {

@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/diskfont.h"
+#include "platform/graphics.h"
+#include "platform/host/headless/headless_host.h"
+#include "platform/host/headless/png_file.h"
+#include "platform/progdir.h"
+#include "platform/registry.h"
 #include "quiz/lifelines.h"
 #include "records/high_scores.h"
-#include "shell/platform/diskfont.h"
-#include "shell/platform/graphics.h"
-#include "shell/platform/host/headless/headless_host.h"
-#include "shell/platform/host/headless/png_file.h"
-#include "shell/platform/progdir.h"
-#include "shell/platform/registry.h"
 #include "tests/support/fresh_program.h"
 #include "tests/support/program_run.h"
 #include "tests/support/screen_layout.h"

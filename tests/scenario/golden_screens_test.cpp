@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/platform/host/headless/png_file.h"
+#include "platform/host/headless/png_file.h"
 #include "tests/support/program_run.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Start-up, the intro and shutdown of the whole program on the headless host.
 #include <gtest/gtest.h>
 
+#include "platform/host/headless/png_file.h"
+#include "platform/registry.h"
 #include "records/high_scores.h"
-#include "shell/platform/host/headless/png_file.h"
-#include "shell/platform/registry.h"
 #include "tests/support/program_run.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "shell/platform/amigapl.h"
+#include "platform/amigapl.h"
 #include "tests/scenario/menu_screens_fixture.h"
 
 namespace menu_screens {

@@ -8,10 +8,10 @@
 
 #include <string>
 
+#include "platform/host/headless/png_file.h"
 #include "quiz/lifelines.h"
 #include "records/high_scores.h"
 #include "screens/name_entry.h"
-#include "shell/platform/host/headless/png_file.h"
 #include "tests/support/fresh_program.h"
 #include "tests/support/program_run.h"
 #include "tests/support/screen_layout.h"

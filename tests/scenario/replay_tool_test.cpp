@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/host/headless/replay_run.h"
+#include "platform/progdir.h"
+#include "platform/registry.h"
 #include "records/high_scores.h"
-#include "shell/platform/host/headless/replay_run.h"
-#include "shell/platform/progdir.h"
-#include "shell/platform/registry.h"
 #include "shell/program.h"
 #include "tests/scenario/another_player.h"
 #include "tests/support/program_run.h"

@@ -22,12 +22,12 @@
 #include <iterator>
 #include <random>
 
+#include "platform/host/headless/headless_host.h"
+#include "platform/progdir.h"
+#include "platform/registry.h"
 #include "quiz/game_screen.h"
 #include "quiz/lifelines.h"
 #include "quiz/question_bank.h"
-#include "shell/platform/host/headless/headless_host.h"
-#include "shell/platform/progdir.h"
-#include "shell/platform/registry.h"
 #include "shell/program.h"
 #include "tests/support/program_run.h"
 

@@ -9,9 +9,9 @@
 #include <cctype>
 #include <string>
 
+#include "platform/progdir.h"
 #include "quiz/lifelines.h"
 #include "records/high_scores.h"
-#include "shell/platform/progdir.h"
 #include "shell/program.h"
 #include "tests/scenario/game_fixture.h"
 #include "tests/support/fresh_program.h"

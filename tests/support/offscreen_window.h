@@ -2,8 +2,8 @@
 // tests.
 #pragma once
 
-#include "shell/platform/host/sdl/sdl_host.h"
-#include "shell/platform/intuition.h"
+#include "platform/host/sdl/sdl_host.h"
+#include "platform/intuition.h"
 
 // Makes `sdl` the host and opens a 640 × 480 window asking for `idcmp`;
 // nullptr, with no host chosen, where the driver is missing (the test then

@@ -8,9 +8,9 @@
 #include <random>
 #include <sstream>
 
-#include "shell/platform/amigapl.h"
-#include "shell/platform/host/headless/replay_run.h"
-#include "shell/platform/progdir.h"
+#include "platform/amigapl.h"
+#include "platform/host/headless/replay_run.h"
+#include "platform/progdir.h"
 #include "shell/program.h"
 #include "shell/startup.h"
 

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/platform/graphics.h"
-#include "shell/platform/host/headless/headless_host.h"
-#include "shell/platform/registry.h"
+#include "platform/graphics.h"
+#include "platform/host/headless/headless_host.h"
+#include "platform/registry.h"
 #include "shell/screen_flow.h"
 
 // A temporary folder holding the parts of the program's data a test asks for.

@@ -1,5 +1,5 @@
 // How the rectangles drawing changed are kept until a host presents them.
-#include "shell/platform/graphics/damage.h"
+#include "platform/graphics/damage.h"
 
 #include <gtest/gtest.h>
 

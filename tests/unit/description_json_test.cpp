@@ -1,6 +1,6 @@
 // The description as the web page reads it: every part, in UTF-8, with the
 // characters JSON must escape escaped.
-#include "shell/platform/host/description_json.h"
+#include "platform/host/description_json.h"
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,13 @@
 #include <functional>
 #include <iterator>
 
-#include "shell/platform/amigapl.h"
-#include "shell/platform/diskfont.h"
-#include "shell/platform/diskfont/disk_font_file.h"
-#include "shell/platform/graphics/glyphs.h"
-#include "shell/platform/host/headless/headless_host.h"
-#include "shell/platform/progdir.h"
-#include "shell/platform/registry.h"
+#include "platform/amigapl.h"
+#include "platform/diskfont.h"
+#include "platform/diskfont/disk_font_file.h"
+#include "platform/graphics/glyphs.h"
+#include "platform/host/headless/headless_host.h"
+#include "platform/progdir.h"
+#include "platform/registry.h"
 #include "tests/support/program_run.h"
 #include "tools/fontgen/disk_font_writer.h"
 

@@ -12,10 +12,10 @@
 #include <functional>
 #include <iostream>
 
-#include "shell/platform/dos.h"
-#include "shell/platform/host/headless/headless_host.h"
-#include "shell/platform/registry.h"
-#include "shell/platform/regular_files.h"
+#include "platform/dos.h"
+#include "platform/host/headless/headless_host.h"
+#include "platform/registry.h"
+#include "platform/regular_files.h"
 #include "tests/support/program_run.h"
 
 using DosFiles = HostedTest;

@@ -1,7 +1,7 @@
 // RectFill and BltBitMapRastPort on bitmaps of the test's own.
 #include <gtest/gtest.h>
 
-#include "shell/platform/graphics.h"
+#include "platform/graphics.h"
 
 namespace {
 

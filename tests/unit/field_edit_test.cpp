@@ -1,7 +1,7 @@
 // A text field's edits as keys: what a phone's keyboard does to the page's
 // field (typing, deleting, composing, correcting, swiping a word) reaches
 // the game as the keys a desktop keyboard would press for it.
-#include "shell/platform/host/field_edit.h"
+#include "platform/host/field_edit.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 #include <functional>
 #include <string>
 
+#include "platform/dos.h"
+#include "platform/host.h"
+#include "platform/progdir.h"
 #include "records/high_scores.h"
-#include "shell/platform/dos.h"
-#include "shell/platform/host.h"
-#include "shell/platform/progdir.h"
 #include "tests/support/program_run.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <iostream>
 #include <random>
 
+#include "platform/host/headless/headless_host.h"
+#include "platform/progdir.h"
 #include "records/high_scores.h"
-#include "shell/platform/host/headless/headless_host.h"
-#include "shell/platform/progdir.h"
 #include "tests/support/program_run.h"
 
 namespace {

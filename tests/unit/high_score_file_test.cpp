@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/host/headless/headless_host.h"
+#include "platform/registry.h"
 #include "records/high_scores.h"
-#include "shell/platform/host/headless/headless_host.h"
-#include "shell/platform/registry.h"
 #include "tests/support/program_run.h"
 
 namespace {

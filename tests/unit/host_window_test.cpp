@@ -1,6 +1,6 @@
 // How input reaches the window's port: motion and ticks do not pile up,
 // other messages queue in order, and the window takes only what it asked for.
-#include "shell/platform/host_window.h"
+#include "platform/host_window.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/platform/host/headless/headless_host.h"
-#include "shell/platform/host/window_input.h"
-#include "shell/platform/internal.h"
+#include "platform/host/headless/headless_host.h"
+#include "platform/host/window_input.h"
+#include "platform/internal.h"
 
 namespace {
 

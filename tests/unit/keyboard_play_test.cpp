@@ -1,6 +1,6 @@
 // Keyboard play: which key moves the focus where, which one clicks where,
 // and which ones go to the game as typed.
-#include "shell/platform/host/keyboard_play.h"
+#include "platform/host/keyboard_play.h"
 
 #include <gtest/gtest.h>
 

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/platform/datatypes/picture_decoder.h"
-#include "shell/platform/diskfont/disk_font_file.h"
+#include "platform/datatypes/picture_decoder.h"
+#include "platform/diskfont/disk_font_file.h"
 #include "tests/support/screen_layout.h"
 
 namespace {

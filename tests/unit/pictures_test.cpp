@@ -9,10 +9,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "shell/platform/datatypes/picture_decoder.h"
-#include "shell/platform/host/headless/png_file.h"
-#include "shell/platform/progdir.h"
-#include "shell/platform/registry.h"
+#include "platform/datatypes/picture_decoder.h"
+#include "platform/host/headless/png_file.h"
+#include "platform/progdir.h"
+#include "platform/registry.h"
 #include "shell/program_resources.h"
 #include "tests/support/program_run.h"
 

@@ -1,6 +1,6 @@
 // Where PROGDIR: is: a drawer, or for an installed game the player's own
 // folder, looked in first and the only one written to, then the shared data.
-#include "shell/platform/progdir.h"
+#include "platform/progdir.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include <fstream>
 #include <map>
 
+#include "platform/diskfont.h"
+#include "platform/dos.h"
+#include "platform/graphics.h"
+#include "platform/host/find_progdir.h"
+#include "platform/host/headless/headless_host.h"
+#include "platform/registry.h"
 #include "records/high_scores.h"
-#include "shell/platform/diskfont.h"
-#include "shell/platform/dos.h"
-#include "shell/platform/graphics.h"
-#include "shell/platform/host/find_progdir.h"
-#include "shell/platform/host/headless/headless_host.h"
-#include "shell/platform/registry.h"
 #include "tests/support/program_run.h"
 
 namespace {

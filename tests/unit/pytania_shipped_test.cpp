@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/platform/amigapl.h"
+#include "platform/amigapl.h"
 #include "tools/pytania/pytania.h"
 #include "tools/pytania/warnings.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/platform/amigapl.h"
+#include "platform/amigapl.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/platform/amigapl.h"
+#include "platform/amigapl.h"
 #include "tools/pytania/words.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/platform/host/headless/script.h"
+#include "platform/host/headless/script.h"
 
 #include <gtest/gtest.h>
 

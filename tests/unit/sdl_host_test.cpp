@@ -1,15 +1,15 @@
 // The SDL host on SDL's offscreen video driver: a real SDL window that
 // needs no display.
-#include "shell/platform/host/sdl/sdl_host.h"
+#include "platform/host/sdl/sdl_host.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "shell/platform/exec.h"
-#include "shell/platform/host/sdl/focus_ring.h"
-#include "shell/platform/host_window.h"
-#include "shell/platform/intuition.h"
-#include "shell/platform/screen_description.h"
+#include "platform/exec.h"
+#include "platform/host/sdl/focus_ring.h"
+#include "platform/host_window.h"
+#include "platform/intuition.h"
+#include "platform/screen_description.h"
 #include "tests/support/offscreen_window.h"
 
 TEST(SdlHost, ClicksRightAfterAResizeMapWithTheNewSize) {

@@ -1,6 +1,6 @@
 // SDL keyboard events as the window's input messages: what the name entry
 // screen receives for each key.
-#include "shell/platform/host/sdl/sdl_keys.h"
+#include "platform/host/sdl/sdl_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 
 #include <vector>
 
-#include "shell/platform/exec.h"
-#include "shell/platform/graphics.h"
-#include "shell/platform/host/sdl/sdl_host.h"
-#include "shell/platform/intuition.h"
+#include "platform/exec.h"
+#include "platform/graphics.h"
+#include "platform/host/sdl/sdl_host.h"
+#include "platform/intuition.h"
 #include "tests/support/offscreen_window.h"
 
 namespace {

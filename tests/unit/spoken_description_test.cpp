@@ -1,7 +1,7 @@
 // The description as a screen reader would say it: every part in reading
 // order, controls with their role and state, and only what is new when the
 // same screen is described again.
-#include "shell/platform/host/spoken_description.h"
+#include "platform/host/spoken_description.h"
 
 #include <gtest/gtest.h>
 

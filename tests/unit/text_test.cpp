@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "shell/platform/diskfont/disk_font_file.h"
-#include "shell/platform/graphics.h"
+#include "platform/diskfont/disk_font_file.h"
+#include "platform/graphics.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The page's HTML copy of the screen (shell/platform/host/web/mirror.js),
+// The page's HTML copy of the screen (platform/host/web/mirror.js),
 // played the way a blind player or a player without a mouse plays it: a
 // whole game through the accessibility tree and keys alone (elements found
 // by role and name, focus moved with Tab, buttons pressed with Enter and

@@ -4,7 +4,7 @@
 // script it refuses.
 #include <iostream>
 
-#include "shell/platform/host/headless/script.h"
+#include "platform/host/headless/script.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/platform/diskfont/disk_font_file.h"
+#include "platform/diskfont/disk_font_file.h"
 
 namespace fontgen {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/platform/amigapl.h"
+#include "platform/amigapl.h"
 #include "tools/fontgen/disk_font_writer.h"
 
 namespace {

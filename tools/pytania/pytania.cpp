@@ -8,8 +8,8 @@
 #include <map>
 #include <span>
 
-#include "shell/platform/amigapl.h"
-#include "shell/platform/diskfont/disk_font_file.h"
+#include "platform/amigapl.h"
+#include "platform/diskfont/disk_font_file.h"
 
 namespace pytania {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/platform/graphics.h"
+#include "platform/graphics.h"
 
 namespace pytania {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "shell/platform/amigapl.h"
+#include "platform/amigapl.h"
 
 namespace pytania::words {
 namespace {

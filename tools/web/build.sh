@@ -61,7 +61,7 @@ cmake --build "$work/game" -j"$(nproc)" --target drabina drabina_empty_page
 
 # The served set, put together in the work folder and then put in the
 # served folder's place, so nothing of an older build stays beside it.
-page=$work/game/shell/platform/host/web
+page=$work/game/platform/host/web
 site=$work/site
 rm -rf "$site" && mkdir -p "$site"
 cp -r "$page"/{index.html,drabina.js,drabina.wasm,drabina.data,manifest.webmanifest,service_worker.js,icons} "$site/"

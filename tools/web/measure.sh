@@ -29,7 +29,7 @@ source tools/web/local_server.sh
 build=${MEASURE_BUILD:-}
 # The empty program is this checkout's, whatever build is measured.
 served=${WEB_BUILD_DIR:-$PWD/build-web}
-empty=${WEB_WORK_DIR:-${served%/}-work}/game/shell/platform/host/web
+empty=${WEB_WORK_DIR:-${served%/}-work}/game/platform/host/web
 if [ -z "$build" ] || [ ! -f "$empty/drabina_empty_page.js" ]; then
   tools/web/build.sh >/dev/null
 fi

@@ -1,5 +1,5 @@
 // The desktop build beside the browser's: its own parser reads the replay
-// scripts (shell/platform/host/headless/script.h), and its replay tool
+// scripts (platform/host/headless/script.h), and its replay tool
 // draws the frames the browser must equal.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';

@@ -2,7 +2,7 @@
 // script: each input when the game next waits for input (or pauses, for
 // during-pause steps), each snap the frame at the first wait after the
 // input before it. Frames are compared with PNG files in the page, pixel
-// for pixel. The page's side of the host (shell/platform/host/web/) tells
+// for pixel. The page's side of the host (platform/host/web/) tells
 // its state in Module.drabina.state: 0 runs, 1 pauses, 2 waits for input,
 // 3 has ended.
 import fs from 'node:fs';

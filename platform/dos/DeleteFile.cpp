@@ -1,0 +1,10 @@
+// DeleteFile(name) — removes a file; TRUE on success. Only a file of the
+// folder that is written to can go: an installed game's shared data stays.
+#include <cstdio>
+
+#include "platform/internal.h"
+
+BOOL DeleteFile(CONST_STRPTR name) {
+  const auto path = platform::HostWritePath(name);
+  return !path.empty() && std::remove(path.c_str()) == 0 ? TRUE : FALSE;
+}

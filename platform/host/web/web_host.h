@@ -1,0 +1,82 @@
+// The host in a web page (WebAssembly): the window's bitmap drawn into the
+// page's canvas, the page's mouse, keys and focus turned into the window's
+// messages, and every wait handed back to the browser (Asyncify), so the
+// page stays responsive and idles. The page's side is the JavaScript
+// beside this file (wait.js first). The files the program writes are kept
+// in the browser's storage, which is written after each one closes; the
+// page's tabs take turns to write there (storage.js). The screen's
+// description goes to the page, which keeps an HTML copy of it for screen
+// readers and keyboards (mirror.js).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "platform/host/window_input.h"
+
+namespace host {
+
+class WebHost final : public Host {
+ public:
+  WebHost();
+  ~WebHost() override;
+
+  bool OpenDisplay() override;
+  void CloseDisplay() override;
+  void WaitForInput() override;
+  void Rest() override;
+  void Pause(LONG ticks) override;
+  void WriteOutput(std::string_view amigaPL) override;
+  struct DateStamp Now() override;
+  bool HasLibrary(std::string_view) const override { return true; }
+  void WriteBegins() override;
+  void WriteFailed() override { writeFailed_ = true; }
+  void WrittenFileClosed() override { storeDue_ = true; }
+  void Describe(const ScreenDescription& description) override;
+  // Its files go to storage and the page shows its closing card; the
+  // program's stack is never returned to.
+  [[noreturn]] void End(LONG returnCode) override;
+
+  // From the page's event handlers.
+  void MovePointer(double x, double y);
+  void Focus(bool focused);
+  // Input was posted: the ticks go on, and a program waiting for input runs.
+  static void InputCame();
+
+ private:
+  // Stores what the program wrote, draws the frame if it changed, posts
+  // the ticks that are due, and sleeps until `deadline` (milliseconds of
+  // the page's clock), or sooner when `stopOnInput` and a message is queued.
+  void Pump(double deadline, bool stopOnInput);
+  void Present(BitMap& frame);
+  // The page's copy of the screen (mirror.js) follows the frame it
+  // describes: its HTML takes longer to build than the frame to draw.
+  void ShowDescription();
+  // Input came or the frame changed.
+  void Stir();
+  // Files written since the last wait go to the browser's storage: by now
+  // the program has renamed or removed what it meant to. A turn to write
+  // ends once they are stored.
+  void StoreFiles();
+
+  bool displayOpen_ = false;
+  bool storeDue_ = false;     // a written file was closed since the last store
+  bool inTurn_ = false;       // this tab's turn to write, until the program waits
+  bool writeFailed_ = false;  // since the last open for writing
+  window_input::Ticks ticks_;
+  window_input::EmptyLooks looks_;
+  std::vector<std::uint32_t> canvasPixels_;  // R, G, B, A bytes, the whole frame
+  std::vector<int> shownRects_;              // x, y, width, height of each rectangle drawn
+  std::string pendingOutput_;                // UTF-8 up to the next line end
+  double startedAt_ = 0;
+  double testClock_ = -1;                       // ?zegar=SECONDS in the page's address: a fixed start time
+  std::optional<ScreenDescription> described_;  // the page's copy, to tell what changed
+  // Given since the page's copy was: told to the page after the frame, as
+  // finding what changed is work too.
+  std::vector<ScreenDescription> undescribed_;
+};
+
+}  // namespace host

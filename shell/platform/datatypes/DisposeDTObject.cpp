@@ -1,5 +1,0 @@
-// DisposeDTObject(object) — frees a picture object with its bitmap; null is
-// ignored.
-#include "shell/platform/internal.h"
-
-void DisposeDTObject(Object* object) { platform::Pictures().Take(object); }

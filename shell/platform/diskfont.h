@@ -1,6 +1,0 @@
-// Diskfont: bitmap fonts read from their files under FONTS:.
-#pragma once
-
-#include "shell/platform/graphics.h"
-
-TextFont* OpenDiskFont(TextAttr* textAttr);

@@ -1,7 +1,0 @@
-// DateStamp(date) — fills date with the host's local time and gives it back.
-#include "shell/platform/host.h"
-
-struct DateStamp* DateStamp(struct DateStamp* date) {
-  *date = host::Current().Now();
-  return date;
-}

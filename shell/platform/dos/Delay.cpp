@@ -1,7 +1,0 @@
-// Delay(ticks) — waits ticks fiftieths of a second. Input that arrives
-// meanwhile stays queued at the window.
-#include "shell/platform/host.h"
-
-void Delay(LONG ticks) {
-  if (ticks > 0) host::Current().Pause(ticks);
-}

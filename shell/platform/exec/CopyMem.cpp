@@ -1,6 +1,0 @@
-// CopyMem(source, dest, size) — copies size bytes; the areas must not overlap.
-#include <cstring>
-
-#include "shell/platform/exec.h"
-
-void CopyMem(const void* source, void* dest, ULONG size) { std::memcpy(dest, source, size); }

@@ -1,6 +1,0 @@
-// ReplyMsg(message) — hands a message taken with GetMsg back to its sender.
-// Only the window sends messages in this program; a replied tick lets the
-// next tick be sent.
-#include "shell/platform/intuition/window_port.h"
-
-void ReplyMsg(Message* message) { window_port::TakeBack(reinterpret_cast<IntuiMessage*>(message)); }

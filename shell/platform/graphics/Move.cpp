@@ -1,7 +1,0 @@
-// Move(rp, x, y) — the pen position; for text, y is the baseline.
-#include "shell/platform/graphics.h"
-
-void Move(RastPort* rp, WORD x, WORD y) {
-  rp->cp_x = x;
-  rp->cp_y = y;
-}

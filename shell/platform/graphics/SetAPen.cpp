@@ -1,4 +1,0 @@
-// SetAPen(rp, pen) — the pen of glyphs and filled rectangles.
-#include "shell/platform/graphics.h"
-
-void SetAPen(RastPort* rp, ULONG pen) { rp->FgPen = static_cast<UBYTE>(pen); }

@@ -1,4 +1,0 @@
-// SetFont(rp, font) — the font that Text draws with from now on.
-#include "shell/platform/graphics.h"
-
-void SetFont(RastPort* rp, TextFont* font) { rp->Font = font; }
