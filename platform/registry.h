@@ -1,11 +1,13 @@
-// What the platform handed out and not yet taken back. The counts let tests
-// check that every way out of a screen releases what it loaded; what is left
-// when the process ends is freed with the registry.
+// What the platform handed out and not yet taken back, one registry of each
+// kind (internal.h); what is left when the process ends is freed with it.
+// Hosts and tests see its counts through handed_out.h.
 #pragma once
 
 #include <algorithm>
 #include <memory>
 #include <vector>
+
+#include "platform/handed_out.h"
 
 namespace platform {
 
@@ -35,14 +37,5 @@ class Registry {
  private:
   std::vector<std::unique_ptr<T>> items_;
 };
-
-struct LiveCounts {
-  std::size_t libraries, windows, fonts, pictures, memoryBlocks, files;
-  bool operator==(const LiveCounts&) const = default;
-};
-
-LiveCounts Live();
-// Frees everything still handed out, for a test that starts afresh.
-void ReleaseAll();
 
 }  // namespace platform

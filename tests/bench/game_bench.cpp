@@ -11,9 +11,9 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/handed_out.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/progdir.h"
-#include "platform/registry.h"
 #include "quiz/game_screen.h"
 #include "quiz/question_bank.h"
 #include "shell/screen_flow.h"

@@ -18,10 +18,10 @@
 
 #include "platform/diskfont.h"
 #include "platform/graphics.h"
+#include "platform/handed_out.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/host/headless/png_file.h"
 #include "platform/progdir.h"
-#include "platform/registry.h"
 #include "quiz/lifelines.h"
 #include "records/high_scores.h"
 #include "tests/support/fresh_program.h"

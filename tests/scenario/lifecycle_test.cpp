@@ -1,8 +1,8 @@
 // Start-up, the intro and shutdown of the whole program on the headless host.
 #include <gtest/gtest.h>
 
+#include "platform/handed_out.h"
 #include "platform/host/headless/png_file.h"
-#include "platform/registry.h"
 #include "records/high_scores.h"
 #include "tests/support/program_run.h"
 

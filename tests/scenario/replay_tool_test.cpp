@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/handed_out.h"
 #include "platform/host/headless/replay_run.h"
 #include "platform/progdir.h"
-#include "platform/registry.h"
 #include "records/high_scores.h"
 #include "shell/program.h"
 #include "tests/scenario/another_player.h"

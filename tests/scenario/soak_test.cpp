@@ -22,9 +22,9 @@
 #include <iterator>
 #include <random>
 
+#include "platform/handed_out.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/progdir.h"
-#include "platform/registry.h"
 #include "quiz/game_screen.h"
 #include "quiz/lifelines.h"
 #include "quiz/question_bank.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/handed_out.h"
 #include "platform/host/headless/headless_host.h"
-#include "platform/registry.h"
 #include "shell/screen_flow.h"
 
 // A temporary folder holding the parts of the program's data a test asks for.

@@ -11,9 +11,9 @@
 #include "platform/diskfont.h"
 #include "platform/diskfont/disk_font_file.h"
 #include "platform/graphics/glyphs.h"
+#include "platform/handed_out.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/progdir.h"
-#include "platform/registry.h"
 #include "tests/support/program_run.h"
 #include "tools/fontgen/disk_font_writer.h"
 

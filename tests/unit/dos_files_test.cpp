@@ -13,8 +13,8 @@
 #include <iostream>
 
 #include "platform/dos.h"
+#include "platform/handed_out.h"
 #include "platform/host/headless/headless_host.h"
-#include "platform/registry.h"
 #include "platform/regular_files.h"
 #include "tests/support/program_run.h"
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/handed_out.h"
 #include "platform/host/headless/headless_host.h"
-#include "platform/registry.h"
 #include "records/high_scores.h"
 #include "tests/support/program_run.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/handed_out.h"
 #include "platform/host/headless/headless_host.h"
 #include "platform/host/window_input.h"
-#include "platform/internal.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ class HostWindow : public testing::Test {
   // Takes and replies to everything queued, each as "class code x,y".
   std::vector<std::string> Drain() {
     std::vector<std::string> taken;
-    while (!window_->UserPort->queue.empty()) {
+    while (host_window::InputWaiting()) {
       auto* m = reinterpret_cast<IntuiMessage*>(GetMsg(window_->UserPort));
       taken.push_back(std::to_string(m->Class) + " " + std::to_string(m->Code) + " " + std::to_string(m->MouseX) + "," +
                       std::to_string(m->MouseY));
@@ -63,7 +63,7 @@ TEST_F(HostWindow, ATickWaitsForTheLastOneToBeReplied) {
   host_window::Post(IDCMP_INTUITICKS, 0);
   auto* tick = GetMsg(window_->UserPort);
   host_window::Post(IDCMP_INTUITICKS, 0);  // taken but not replied: still pending
-  EXPECT_TRUE(window_->UserPort->queue.empty());
+  EXPECT_FALSE(host_window::InputWaiting());
   ReplyMsg(tick);
   host_window::Post(IDCMP_INTUITICKS, 0);
   EXPECT_EQ(Drain().size(), 1u);

@@ -10,9 +10,9 @@
 #include <iterator>
 
 #include "platform/datatypes/picture_decoder.h"
+#include "platform/handed_out.h"
 #include "platform/host/headless/png_file.h"
 #include "platform/progdir.h"
-#include "platform/registry.h"
 #include "shell/program_resources.h"
 #include "tests/support/program_run.h"
 

@@ -11,9 +11,9 @@
 #include "platform/diskfont.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
+#include "platform/handed_out.h"
 #include "platform/host/find_progdir.h"
 #include "platform/host/headless/headless_host.h"
-#include "platform/registry.h"
 #include "records/high_scores.h"
 #include "tests/support/program_run.h"
 

@@ -2,11 +2,7 @@
 
 #include <png.h>
 
-#include <fstream>
-#include <iterator>
 #include <vector>
-
-#include "platform/datatypes/picture_decoder.h"
 
 namespace png_file {
 
@@ -28,10 +24,27 @@ bool Write(const std::filesystem::path& path, const BitMap& bitmap) {
 }
 
 std::optional<BitMap> Read(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  return picture_decoder::Decode(bytes);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
+  constexpr png_uint_32 kMaxSide = 0x7FFF;  // a bitmap's sides are WORDs
+  if (image.width > kMaxSide || image.height > kMaxSide) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  // Pixels as B, G, R, A bytes read as 0xAARRGGBB on this machine, as the
+  // platform's pictures are.
+  image.format = PNG_FORMAT_BGRA;
+  BitMap bitmap;
+  bitmap.Width = static_cast<WORD>(image.width);
+  bitmap.Height = static_cast<WORD>(image.height);
+  bitmap.Pixels.resize(std::size_t(image.width) * image.height);
+  if (!png_image_finish_read(&image, nullptr, bitmap.Pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  for (ULONG& pixel : bitmap.Pixels) pixel |= 0xFF000000u;
+  return bitmap;
 }
 
 }  // namespace png_file

@@ -6,8 +6,8 @@
 
 #include <functional>
 
+#include "platform/handed_out.h"
 #include "platform/host/headless/headless_host.h"
-#include "platform/registry.h"
 
 namespace host {
 
