@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, checks the C++ format, and runs every
+# Installs what is missing, builds, checks the C++ format, lints the
+# page's scripts and the browser tests (tools/check-lint.sh), and runs every
 # test: the suite (with the X server test and the installed package's test),
 # the browser build in headless Chromium, the suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer (the end-to-end tests run
@@ -9,6 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
 tools/check-format.sh
+tools/check-lint.sh
 ctest --preset default -j"$(nproc)"
 tests/web/browser_test.sh
 

@@ -5,6 +5,10 @@
 // size that fills it, smoothly scaled, since a fractional factor without
 // smoothing would draw some of the frame's one-pixel lines wider than
 // others. Full screen on request. What is drawn into it is draw.js's.
+//
+// Defines: scaleFor, fit, shown, toggleFullscreen
+// Uses: #canvas, #ekran
+// Loads after wait.js, and before page.js, which fits the canvas as it loads.
 (function (self) {
   // A whole factor is kept while it fills at least this share of the side.
   var kWellFilled = 0.85;

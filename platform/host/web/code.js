@@ -3,6 +3,12 @@
 // instantiates it once the program's imports are known. A server that
 // gives the code under a type other than application/wasm stops the
 // streaming compile: the page then says so and compiles the whole file.
+//
+// Defines: Module.instantiateWasm
+// Uses: Module.code
+/* global abort */
+// Loads first: it needs none of the others, and the runtime asks for
+// instantiateWasm only once they have all run.
 if (Module.code) {
   Module.instantiateWasm = function (imports, receive) {
     Module.code.catch(function (reason) {

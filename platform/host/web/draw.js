@@ -2,6 +2,11 @@
 // straight from the program's memory. firstPicture is the page's clock when
 // the first frame was drawn, pictures how many were; what waits for the
 // first is in afterFirstPicture.
+//
+// Defines: draw, firstPicture, pictures, afterFirstPicture
+// Uses: #canvas
+// Loads after wait.js, and before page.js and offline.js, which add to
+// afterFirstPicture as they load.
 (function (self) {
   // Made, and its first put of pixels paid for (10-30 ms) with one black
   // pixel over black, while the code still compiles, not on the way to the

@@ -8,6 +8,13 @@
 // decide. Focus on one shows as an outline there, drawn by the page over
 // the canvas, never into the frame. What changes is told through a polite
 // live region, a fresh element each time, so the same words are read again.
+//
+// Defines: describe
+// Uses: nameField (name_field.js), Module._drabina_click, #canvas, #opis,
+//   #opis-naglowek, #opis-teksty, #opis-tabela, #opis-kontrolki,
+//   #imie-etykieta, #komunikaty
+// Loads after wait.js; it needs the others only once the program describes
+// a screen.
 (function (self) {
   var shown = null;  // the description the copy holds
 

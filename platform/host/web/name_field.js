@@ -6,6 +6,10 @@
 // composition, autocorrection, swiped words) goes to the game as keys
 // (name_field.cpp). The field keeps no name of its own: outside a
 // composition it holds the game's name, as the keys that type it.
+//
+// Defines: nameField, fieldEdit
+// Uses: Module._drabina_field_edited, Module._drabina_field_return
+// Loads after wait.js; mirror.js makes the field once the program runs.
 (function (self) {
   // A paste or a drop is not typing.
   var kNotTyping = ['insertFromPaste', 'insertFromPasteAsQuotation', 'insertFromDrop', 'insertFromYank'];

@@ -4,6 +4,11 @@
 // this page has all its files: this page plays on with the build it
 // started with, and the next visit starts the new one. Where the browser
 // has no service workers, or registering fails, the page plays online.
+//
+// Defines: betweenGames
+// Uses: afterFirstPicture (draw.js)
+// Loads last, after page.js: after the first picture the page's text is
+// shown before the worker starts fetching the whole set.
 (function (self) {
   var waiting = null;        // a new build's worker, ready
   var betweenGames = false;  // and the program has started: its files are all here

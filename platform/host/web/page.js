@@ -2,6 +2,15 @@
 // first picture is (or the program has failed), its buttons, and the
 // closing card once the program has ended and its files are stored. The
 // page's close button is the program's (web_host.cpp).
+//
+// Defines: closingCard, Module.onAbort
+// Uses: state (wait.js), fit (canvas.js), toggleFullscreen (canvas.js),
+//   afterFirstPicture (draw.js), afterStoring (storage.js), Module.textDue,
+//   #canvas, #gra, #koniec, #zapisane, #niezapisane, #pelny-ekran,
+//   #jeszcze-raz
+// Loads after canvas.js and draw.js, whose fit and afterFirstPicture it
+// uses as it loads, and before offline.js: after the first picture the
+// text comes first, then the service worker.
 (function (self) {
   function element(id) { return document.getElementById(id); }
 

@@ -7,6 +7,11 @@
 // holds a Web Lock from before the program reads its files again to save
 // them until what it wrote is stored, and reads the storage back when its
 // turn begins, so no tab writes over what another stored meanwhile.
+//
+// Defines: store, afterStoring, takeTurn, endTurn, Module.preRun
+// Uses: Module.storage, #bez-zapisu
+/* global FS, IDBFS, addRunDependency, removeRunDependency */
+// Loads after wait.js; the runtime runs its preRun once all have loaded.
 (function (self) {
   var storageOk = true;
   var syncing = null;     // the storage write under way

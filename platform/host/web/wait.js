@@ -1,8 +1,9 @@
-// The page's side of the web host (web_host.cpp), added before the
-// program's own JavaScript, one job a file: wait.js, storage.js, canvas.js,
-// mirror.js, page.js, in that order. This one makes Module.drabina and hands the
-// program's waits to the browser: state tells a watcher what the program
-// does, 0 it runs, 1 it pauses, 2 it waits for input, 3 it has ended.
+// The program's waits handed to the browser (web_host.cpp): state tells a
+// watcher what the program does, 0 it runs, 1 it pauses, 2 it waits for
+// input, 3 it has ended.
+//
+// Defines: Module.drabina, state, sleep, wake
+// Loads second, before every script that adds to Module.drabina.
 Module.drabina = {state: 0};
 
 (function (self) {

@@ -19,8 +19,8 @@
 
 // The bodies of EM_JS are JavaScript, which clang-format would mangle.
 // clang-format off
-// The page's side of the host; Module.drabina is set up by wait.js and the
-// files after it.
+// The page's side of the host: Module.drabina, made by wait.js, and what
+// the scripts after it define on it (each script's header says what).
 // Sleeps until `ms` pass (Infinity: no timer) or, while it waits for input,
 // input wakes it; `state` tells the page (and its test) what the program is
 // doing meanwhile: 1 a pause, 2 waiting for input.

@@ -2,7 +2,7 @@
 // page's canvas, the page's mouse, keys and focus turned into the window's
 // messages, and every wait handed back to the browser (Asyncify), so the
 // page stays responsive and idles. The page's side is the JavaScript
-// beside this file (wait.js first). The files the program writes are kept
+// beside this file (README.md there). The files the program writes are kept
 // in the browser's storage, which is written after each one closes; the
 // page's tabs take turns to write there (storage.js). The screen's
 // description goes to the page, which keeps an HTML copy of it for screen

@@ -173,7 +173,7 @@ export class GamePage {
     return this.page.evaluate(() => {
       try {
         return new TextDecoder('latin1').decode(FS.readFile('/zapis/higscore.dat'));
-      } catch (error) {
+      } catch {
         return null;
       }
     });
