@@ -30,7 +30,9 @@ class Host {
 
   virtual void WriteOutput(std::string_view amigaPL) = 0;
   virtual struct DateStamp Now() = 0;
-  virtual bool HasLibrary(std::string_view name) const = 0;
+  // Whether OpenLibrary finds the library: a machine has them all; a test's
+  // host may withhold one to see the program end as designed.
+  virtual bool HasLibrary(std::string_view /*name*/) const { return true; }
 
   // Hooks for a host that keeps the program's files somewhere else too (the
   // browser keeps PROGDIR:'s own folder in its storage, shared by the

@@ -1,4 +1,5 @@
-// The platform's date stamp from seconds since 1970 in local time.
+// The platform's date stamp: from seconds since 1970 in local time, and
+// from the machine's clock, as the window hosts read it.
 #pragma once
 
 #include <cstdint>
@@ -17,5 +18,9 @@ constexpr struct DateStamp DateStampAt(std::int64_t localSeconds, std::int64_t e
   return {static_cast<LONG>(ticks / kTicksPerDay), static_cast<LONG>(ticks % kTicksPerDay / kTicksPerMinute),
           static_cast<LONG>(ticks % kTicksPerMinute)};
 }
+
+// Now on the machine's clock, in its local time (the platform's clock runs
+// in local time, with no zone).
+struct DateStamp LocalNow();
 
 }  // namespace host

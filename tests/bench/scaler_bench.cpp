@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/host/sdl/frame_scaler.h"
+#include "platform/host/frame_scaler.h"
 
 namespace {
 

@@ -28,7 +28,6 @@ class RecordingHost final : public host::Host {
   struct DateStamp Now() override {
     return {};
   }
-  bool HasLibrary(std::string_view) const override { return true; }
   void WriteBegins() override {
     heard += "begins ";
     if (onWriteBegins) onWriteBegins();

@@ -2,7 +2,7 @@
 // rectangle, scaled and placed as the frame is, moved inside at the frame's
 // edge; and the frame's rectangles under it, which a present repaints to
 // take it away.
-#include "platform/host/sdl/focus_ring.h"
+#include "platform/host/focus_ring.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The window's frame scaled into a surface, held against a plain scaler
 // that works pixel by pixel.
-#include "platform/host/sdl/frame_scaler.h"
+#include "platform/host/frame_scaler.h"
 
 #include <gtest/gtest.h>
 

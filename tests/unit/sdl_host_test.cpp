@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/exec.h"
-#include "platform/host/sdl/focus_ring.h"
+#include "platform/host/focus_ring.h"
 #include "platform/host_window.h"
 #include "platform/intuition.h"
 #include "platform/screen_description.h"

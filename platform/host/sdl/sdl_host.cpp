@@ -2,9 +2,8 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <ctime>
 #include <iostream>
+#include <limits>
 
 #include "platform/amigapl.h"
 #include "platform/host/clock.h"
@@ -14,28 +13,15 @@
 #include "platform/host_window.h"
 
 namespace host {
-namespace {
-
-constexpr Uint64 kForever = ~Uint64(0);
-
-}  // namespace
 
 struct SdlHost::Display {
   SDL_Window* window = nullptr;
-  window_input::Ticks ticks;
-  window_input::EmptyLooks looks;
   bool exposed = false;
   // Where the frame lands in the window, and how large.
   int scale = 1, left = 0, top = 0;
   Uint16 typedWith = 0;  // the modifiers of the last key pressed
 
   FramePresenter presenter;
-
-  // Input came or the frame changed.
-  void Stir() {
-    ticks.Stir(double(SDL_GetTicks64()));
-    looks.Stir();
-  }
 
   void Fit(const BitMap& frame) {
     int width = 0, height = 0;
@@ -86,8 +72,8 @@ bool SdlHost::OpenDisplay() {
   }
   SDL_SetWindowMinimumSize(display->window, frame.Width, frame.Height);
   SDL_StartTextInput();
-  display->ticks.Start(double(SDL_GetTicks64()));
   display_ = std::move(display);
+  StartTicks();
   return true;
 }
 
@@ -104,105 +90,89 @@ void SdlHost::Describe(const ScreenDescription& description) {
   ringMoved_ = true;
 }
 
-void SdlHost::WaitForInput() { Pump(kForever, true); }
-
-void SdlHost::Rest() {
-  const bool again = display_ && display_->looks.Again();
-  Pump(again ? kForever : SDL_GetTicks64(), true);
-}
-
-void SdlHost::Pause(LONG ticks) { Pump(SDL_GetTicks64() + Uint64(ticks) * 1000 / TICKS_PER_SECOND, false); }
-
 void SdlHost::WriteOutput(std::string_view amigaPL) { std::cout << amigapl::ToUtf8(amigaPL) << std::flush; }
 
 struct DateStamp SdlHost::Now() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return DateStampAt(std::int64_t(now) + local.tm_gmtoff);
+  return LocalNow();
 }
 
-void SdlHost::Pump(unsigned long long deadline, bool stopOnInput) {
+double SdlHost::Milliseconds() { return double(SDL_GetTicks64()); }
+
+bool SdlHost::Show(BitMap* frame) {
+  if (!display_ || frame == nullptr || (frame->damage.Empty() && !display_->exposed && !ringMoved_)) return false;
+  Display& d = *display_;
+  // What did not reach the window is shown whole at the next chance.
+  d.exposed = !d.Present(*frame, d.exposed, keyboard_ ? keyboard_->Ring() : std::nullopt);
+  ringMoved_ = false;
+  return true;
+}
+
+bool SdlHost::InputPending() {
+  // A key that only moves the focus ring posts nothing, yet is input.
+  SDL_PumpEvents();
+  return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+void SdlHost::Sleep(double milliseconds, bool /*forInput: a pause takes the events that come too*/) {
   BitMap* frame = host_window::Frame();
   if (!display_ || frame == nullptr) {
-    if (deadline != kForever && deadline > SDL_GetTicks64()) SDL_Delay(Uint32(deadline - SDL_GetTicks64()));
+    if (milliseconds != std::numeric_limits<double>::infinity()) SDL_Delay(Uint32(milliseconds));
     return;
   }
   Display& d = *display_;
-  for (;;) {
-    if (!frame->damage.Empty() || d.exposed || ringMoved_) {
-      // What did not reach the window is shown whole at the next chance.
-      d.exposed = !d.Present(*frame, d.exposed, keyboard_ ? keyboard_->Ring() : std::nullopt);
-      ringMoved_ = false;
-      d.Stir();
-    }
-    const Uint64 now = SDL_GetTicks64();
-    d.ticks.Post(double(now));
-    if (stopOnInput && host_window::InputWaiting()) return;
-    if (now >= deadline) {
-      // A wait for input that is due at once still takes the events already
-      // queued: a key that only moves the focus ring posts nothing.
-      SDL_PumpEvents();
-      if (!stopOnInput || !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-    }
-
-    // A pause is one timer: a tick due meanwhile is posted at its end.
-    const double until = stopOnInput ? std::min(d.ticks.NextDue(), double(deadline)) : double(deadline);
-    SDL_Event event;
-    const bool woken = until >= double(kForever)
-                           ? SDL_WaitEvent(&event) != 0
-                           : SDL_WaitEventTimeout(&event, int(std::max(until, double(now + 1)) - double(now))) != 0;
-    if (!woken) continue;
-    d.Stir();
-    do {
-      switch (event.type) {
-        case SDL_QUIT: host_window::Post(IDCMP_CLOSEWINDOW, 0); break;
-        case SDL_WINDOWEVENT:
-          if (event.window.event == SDL_WINDOWEVENT_CLOSE) host_window::Post(IDCMP_CLOSEWINDOW, 0);
-          if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            d.exposed = true;
-          // Pointer events after a resize map with the new size at once, not
-          // with the size of the last present.
-          if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            d.FitTo(*frame, event.window.data1, event.window.data2);
-          if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) d.ticks.Focus(true, double(SDL_GetTicks64()));
-          if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) d.ticks.Focus(false, double(SDL_GetTicks64()));
-          break;
-        case SDL_MOUSEMOTION:
-          d.MovePointer(event.motion.x, event.motion.y);
-          host_window::Post(IDCMP_MOUSEMOVE, 0);
-          break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-          const bool up = event.type == SDL_MOUSEBUTTONUP;
-          d.MovePointer(event.button.x, event.button.y);
-          if (event.button.button == SDL_BUTTON_LEFT) host_window::Post(IDCMP_MOUSEBUTTONS, up ? SELECTUP : SELECTDOWN);
-          if (event.button.button == SDL_BUTTON_RIGHT) host_window::Post(IDCMP_MOUSEBUTTONS, up ? MENUUP : MENUDOWN);
+  SDL_Event event;
+  const bool woken = milliseconds == std::numeric_limits<double>::infinity()
+                         ? SDL_WaitEvent(&event) != 0
+                         : SDL_WaitEventTimeout(&event, int(milliseconds)) != 0;
+  if (!woken) return;
+  Stir();
+  do {
+    switch (event.type) {
+      case SDL_QUIT: host_window::Post(IDCMP_CLOSEWINDOW, 0); break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) host_window::Post(IDCMP_CLOSEWINDOW, 0);
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          d.exposed = true;
+        // Pointer events after a resize map with the new size at once, not
+        // with the size of the last present.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) d.FitTo(*frame, event.window.data1, event.window.data2);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Focus(true);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Focus(false);
+        break;
+      case SDL_MOUSEMOTION:
+        d.MovePointer(event.motion.x, event.motion.y);
+        host_window::Post(IDCMP_MOUSEMOVE, 0);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        const bool up = event.type == SDL_MOUSEBUTTONUP;
+        d.MovePointer(event.button.x, event.button.y);
+        if (event.button.button == SDL_BUTTON_LEFT) host_window::Post(IDCMP_MOUSEBUTTONS, up ? SELECTUP : SELECTDOWN);
+        if (event.button.button == SDL_BUTTON_RIGHT) host_window::Post(IDCMP_MOUSEBUTTONS, up ? MENUUP : MENUDOWN);
+        break;
+      }
+      case SDL_KEYDOWN:
+        d.typedWith = event.key.keysym.mod;
+        if (event.key.keysym.sym == SDLK_F11) {
+          const bool full = (SDL_GetWindowFlags(d.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+          SDL_SetWindowFullscreen(d.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          d.exposed = true;
           break;
         }
-        case SDL_KEYDOWN:
-          d.typedWith = event.key.keysym.mod;
-          if (event.key.keysym.sym == SDLK_F11) {
-            const bool full = (SDL_GetWindowFlags(d.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-            SDL_SetWindowFullscreen(d.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            d.exposed = true;
-            break;
+        [[fallthrough]];
+      case SDL_TEXTINPUT:
+        for (const auto& key : sdl_keys::Translate(event, d.typedWith)) {
+          if (keyboard_) {
+            keyboard_play::Post(*keyboard_, key);
+            ringMoved_ = true;
+          } else {
+            window_input::Post(key);
           }
-          [[fallthrough]];
-        case SDL_TEXTINPUT:
-          for (const auto& key : sdl_keys::Translate(event, d.typedWith)) {
-            if (keyboard_) {
-              keyboard_play::Post(*keyboard_, key);
-              ringMoved_ = true;
-            } else {
-              window_input::Post(key);
-            }
-          }
-          break;
-        default: break;
-      }
-    } while (SDL_PollEvent(&event));
-  }
+        }
+        break;
+      default: break;
+    }
+  } while (SDL_PollEvent(&event));
 }
 
 }  // namespace host

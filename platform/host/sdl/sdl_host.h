@@ -8,32 +8,31 @@
 #include <memory>
 #include <optional>
 
-#include "platform/host.h"
 #include "platform/host/keyboard_play.h"
+#include "platform/host/window_host.h"
 
 namespace host {
 
-class SdlHost final : public Host {
+class SdlHost final : public WindowHost {
  public:
   explicit SdlHost(bool keyboardPlay = false);
   ~SdlHost() override;
 
   bool OpenDisplay() override;
   void CloseDisplay() override;
-  void WaitForInput() override;
-  void Rest() override;
-  void Pause(LONG ticks) override;
   void WriteOutput(std::string_view amigaPL) override;
   struct DateStamp Now() override;
-  bool HasLibrary(std::string_view) const override { return true; }
   void Describe(const ScreenDescription& description) override;
 
  private:
   struct Display;
-  // Presents the frame if it changed, then takes events until `deadline`
-  // (milliseconds of SDL_GetTicks64), or sooner when `stopOnInput` and a
-  // message is on the window's port.
-  void Pump(unsigned long long deadline, bool stopOnInput);
+  double Milliseconds() override;
+  // Presents the frame where it changed, the whole window after an expose
+  // or a resize, and the focus ring where it moved.
+  bool Show(BitMap* frame) override;
+  // Waits for SDL's events and takes them.
+  void Sleep(double milliseconds, bool forInput) override;
+  bool InputPending() override;
 
   std::unique_ptr<Display> display_;
   std::optional<keyboard_play::Focus> keyboard_;  // only with keyboard play

@@ -7,7 +7,7 @@
 #include <ctime>
 #include <iostream>
 
-#include "platform/host/sdl/focus_ring.h"
+#include "platform/host/focus_ring.h"
 #include "platform/host_window.h"
 
 namespace host {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "platform/host/sdl/frame_scaler.h"
+#include "platform/host/frame_scaler.h"
 
 namespace host {
 

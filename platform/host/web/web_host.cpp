@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
-#include <limits>
 #include <utility>
 
 #include "platform/amigapl.h"
@@ -15,6 +13,7 @@
 #include "platform/host/description_json.h"
 #include "platform/host/spoken_description.h"
 #include "platform/host/web/touch_input.h"
+#include "platform/host/window_input.h"
 #include "platform/host_window.h"
 
 // The bodies of EM_JS are JavaScript, which clang-format would mangle.
@@ -87,7 +86,6 @@ void MergeNearRects(std::vector<int>& rects) {
   }
 }
 
-constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr const char* kCanvas = "#canvas";
 constexpr const char* kCloseButton = "#zamknij";
 WebHost* displayed = nullptr;  // the host whose display is open, which input stirs
@@ -186,7 +184,7 @@ bool WebHost::OpenDisplay() {
   emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnFocus);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, OnFocus);
   emscripten_set_click_callback(kCloseButton, this, false, OnCloseButton);
-  ticks_.Start(emscripten_get_now());
+  StartTicks();
   displayOpen_ = true;
   displayed = this;
   return true;
@@ -198,12 +196,6 @@ void WebHost::CloseDisplay() {
   displayOpen_ = false;
   displayed = nullptr;
 }
-
-void WebHost::WaitForInput() { Pump(kForever, true); }
-
-void WebHost::Rest() { Pump(looks_.Again() ? kForever : emscripten_get_now(), true); }
-
-void WebHost::Pause(LONG ticks) { Pump(emscripten_get_now() + double(ticks) * 1000 / TICKS_PER_SECOND, false); }
 
 void WebHost::WriteOutput(std::string_view amigaPL) {
   pendingOutput_ += amigapl::ToUtf8(amigaPL);
@@ -218,10 +210,7 @@ struct DateStamp WebHost::Now() {
     return DateStampAt(std::int64_t(testClock_),
                        std::int64_t((emscripten_get_now() - startedAt_) * TICKS_PER_SECOND / 1000));
   }
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return DateStampAt(std::int64_t(now) + local.tm_gmtoff);
+  return LocalNow();
 }
 
 void WebHost::Describe(const ScreenDescription& description) { undescribed_.push_back(description); }
@@ -262,28 +251,16 @@ void WebHost::MovePointer(double x, double y) {
   host_window::MovePointer(WORD(std::floor(x * frame->Width / width)), WORD(std::floor(y * frame->Height / height)));
 }
 
-void WebHost::Pump(double deadline, bool stopOnInput) {
-  StoreFiles();
-  BitMap* frame = host_window::Frame();
-  if (frame == nullptr) {
-    ShowDescription();
-    if (deadline != kForever && deadline > emscripten_get_now()) drabina_wait(deadline - emscripten_get_now(), 1);
-    return;
-  }
-  for (;;) {
-    if (!frame->damage.Empty()) {
-      Present(*frame);
-      Stir();
-    }
-    ShowDescription();
-    const double now = emscripten_get_now();
-    ticks_.Post(now);
-    if ((stopOnInput && host_window::InputWaiting()) || now >= deadline) return;
-    // A pause is one timer: a tick due meanwhile is posted at its end.
-    const double until = stopOnInput ? std::min(ticks_.NextDue(), deadline) : deadline;
-    drabina_wait(until == kForever ? kForever : std::max(until - now, 1.0), stopOnInput ? 2 : 1);
-  }
+double WebHost::Milliseconds() { return emscripten_get_now(); }
+
+bool WebHost::Show(BitMap* frame) {
+  const bool drawn = frame != nullptr && !frame->damage.Empty();
+  if (drawn) Present(*frame);
+  ShowDescription();
+  return drawn;
 }
+
+void WebHost::Sleep(double milliseconds, bool forInput) { drabina_wait(milliseconds, forInput ? 2 : 1); }
 
 void WebHost::Present(BitMap& frame) {
   canvasPixels_.resize(frame.Pixels.size());
@@ -309,16 +286,9 @@ void WebHost::Present(BitMap& frame) {
   }
 }
 
-void WebHost::Focus(bool focused) { ticks_.Focus(focused, emscripten_get_now()); }
-
 void WebHost::InputCame() {
   if (displayed != nullptr) displayed->Stir();
   drabina_wake();
-}
-
-void WebHost::Stir() {
-  ticks_.Stir(emscripten_get_now());
-  looks_.Stir();
 }
 
 void WebHost::WriteBegins() {

@@ -14,24 +14,19 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "platform/host.h"
-#include "platform/host/window_input.h"
+#include "platform/host/window_host.h"
 
 namespace host {
 
-class WebHost final : public Host {
+class WebHost final : public WindowHost {
  public:
   WebHost();
   ~WebHost() override;
 
   bool OpenDisplay() override;
   void CloseDisplay() override;
-  void WaitForInput() override;
-  void Rest() override;
-  void Pause(LONG ticks) override;
   void WriteOutput(std::string_view amigaPL) override;
   struct DateStamp Now() override;
-  bool HasLibrary(std::string_view) const override { return true; }
   void WriteBegins() override;
   void WriteFailed() override { writeFailed_ = true; }
   void WrittenFileClosed() override { storeDue_ = true; }
@@ -42,32 +37,32 @@ class WebHost final : public Host {
 
   // From the page's event handlers.
   void MovePointer(double x, double y);
-  void Focus(bool focused);
   // Input was posted: the ticks go on, and a program waiting for input runs.
   static void InputCame();
 
  private:
-  // Stores what the program wrote, draws the frame if it changed, posts
-  // the ticks that are due, and sleeps until `deadline` (milliseconds of
-  // the page's clock), or sooner when `stopOnInput` and a message is queued.
-  void Pump(double deadline, bool stopOnInput);
+  double Milliseconds() override;
+  // Files written since the last wait go to the browser's storage.
+  void WaitBegins() override { StoreFiles(); }
+  // Draws the frame where it changed, then tells the page's copy of the
+  // screen what changed in the description.
+  bool Show(BitMap* frame) override;
+  // Hands the wait to the browser; the page's input handlers post what
+  // comes meanwhile.
+  void Sleep(double milliseconds, bool forInput) override;
   void Present(BitMap& frame);
   // The page's copy of the screen (mirror.js) follows the frame it
   // describes: its HTML takes longer to build than the frame to draw.
   void ShowDescription();
-  // Input came or the frame changed.
-  void Stir();
   // Files written since the last wait go to the browser's storage: by now
   // the program has renamed or removed what it meant to. A turn to write
   // ends once they are stored.
   void StoreFiles();
 
   bool displayOpen_ = false;
-  bool storeDue_ = false;     // a written file was closed since the last store
-  bool inTurn_ = false;       // this tab's turn to write, until the program waits
-  bool writeFailed_ = false;  // since the last open for writing
-  window_input::Ticks ticks_;
-  window_input::EmptyLooks looks_;
+  bool storeDue_ = false;                    // a written file was closed since the last store
+  bool inTurn_ = false;                      // this tab's turn to write, until the program waits
+  bool writeFailed_ = false;                 // since the last open for writing
   std::vector<std::uint32_t> canvasPixels_;  // R, G, B, A bytes, the whole frame
   std::vector<int> shownRects_;              // x, y, width, height of each rectangle drawn
   std::string pendingOutput_;                // UTF-8 up to the next line end

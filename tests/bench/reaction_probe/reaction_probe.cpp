@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/host/sdl/frame_scaler.h"
+#include "platform/host/frame_scaler.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "platform/host/sdl/frame_scaler.h"
+#include "platform/host/frame_scaler.h"
 
 namespace focus_ring {
 

@@ -1,4 +1,4 @@
-#include "platform/host/sdl/frame_scaler.h"
+#include "platform/host/frame_scaler.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/host/sdl/focus_ring.h"
+#include "platform/host/focus_ring.h"
 
 #include <algorithm>
 
