@@ -42,8 +42,8 @@ TEST(PytaniaShippedTest, FilesPassCheckAndAreTheirSourcesPacked) {
   ASSERT_TRUE(measure);
   for (const std::string tier : kTiers) {
     const std::string source = Read(SourcePath(tier)), pack = Read(PackPath(tier));
-    EXPECT_EQ(Listed(tier + ".txt", pytania::CheckSource(source, *measure)), "");
-    EXPECT_EQ(Listed(tier + ".apl", pytania::CheckPack(pack, *measure)), "");
+    EXPECT_EQ(Listed(tier + ".txt", pytania::Check(source, pytania::Format::kSource, *measure).problems), "");
+    EXPECT_EQ(Listed(tier + ".apl", pytania::Check(pack, pytania::Format::kPack, *measure).problems), "");
     EXPECT_TRUE(pytania::Pack(pytania::ParseSource(source).records) == pack)
         << "data/pytania/" << tier << ".apl is not questions/" << tier
         << ".txt packed: run tools/pytania/regenerate.sh";

@@ -198,9 +198,9 @@ TEST(PytaniaTest, CheckReportsEachBrokenLimitOfAQuestionFile) {
     c.breakIt(lines);
     std::string bytes = Join(lines);
     if (bytes.ends_with("\x01\n")) bytes.resize(bytes.size() - 2);
-    EXPECT_EQ(Described("t.apl", pytania::CheckPack(bytes, Font())), c.expected) << c.name;
+    EXPECT_EQ(Described("t.apl", pytania::Check(bytes, pytania::Format::kPack, Font()).problems), c.expected) << c.name;
   }
-  EXPECT_TRUE(pytania::CheckPack(Join(PackLines(199)), Font()).empty());
+  EXPECT_TRUE(pytania::Check(Join(PackLines(199)), pytania::Format::kPack, Font()).problems.empty());
 }
 
 // The same for sources, with the problems only a source can have.
@@ -258,7 +258,8 @@ TEST(PytaniaTest, CheckReportsEachProblemOfASource) {
       {"200 records", many, {"t.txt:1195: 1400 line ends (200 records); the game indexes at most 1399 (199 records)"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Described("t.txt", pytania::CheckSource(c.text, Font())), c.expected) << c.name;
+    EXPECT_EQ(Described("t.txt", pytania::Check(c.text, pytania::Format::kSource, Font()).problems), c.expected)
+        << c.name;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/pytania/pytania.h"
@@ -55,6 +56,9 @@ std::optional<pytania::Measure> FindFont(const std::optional<std::string>& given
 }
 
 bool IsSource(const std::string& path) { return path.ends_with(".txt"); }
+pytania::Format FormatOf(const std::string& path) {
+  return IsSource(path) ? pytania::Format::kSource : pytania::Format::kPack;
+}
 
 int Report(const std::string& file, const std::vector<pytania::Problem>& problems) {
   for (const auto& problem : problems) std::cout << pytania::Describe(file, problem) << '\n';
@@ -64,16 +68,15 @@ int Report(const std::string& file, const std::vector<pytania::Problem>& problem
 int Pack(const std::string& in, const std::string& out, const pytania::Measure& measure) {
   const auto text = ReadFile(in);
   if (!text) return Report(in, {{0, "cannot be read"}});
-  auto problems = pytania::CheckSource(*text, measure);
-  const auto parsed = pytania::ParseSource(*text);
-  for (const auto& repeat : pytania::FindRepeats({{in, parsed.records}})) {
-    problems.push_back({repeat.line, "question repeated from line " + std::to_string(repeat.firstLine)});
+  auto checked = pytania::Check(*text, pytania::Format::kSource, measure);
+  for (const auto& repeat : pytania::FindRepeats({{in, checked.records}})) {
+    checked.problems.push_back({repeat.line, "question repeated from line " + std::to_string(repeat.firstLine)});
   }
-  if (Report(in, problems) != 0) {
+  if (Report(in, checked.problems) != 0) {
     std::cerr << "drabina-pytania: " << out << " not written\n";
     return 1;
   }
-  if (!WriteFile(out, pytania::Pack(parsed.records))) return Report(out, {{0, "cannot be written"}});
+  if (!WriteFile(out, pytania::Pack(checked.records))) return Report(out, {{0, "cannot be written"}});
   return 0;
 }
 
@@ -107,9 +110,9 @@ int Check(const std::vector<std::string>& files, const std::optional<std::string
       status |= Report(file, {{0, "cannot be read"}});
       continue;
     }
-    const bool source = IsSource(file);
-    status |= Report(file, source ? pytania::CheckSource(*bytes, measure) : pytania::CheckPack(*bytes, measure));
-    all.push_back({file, source ? pytania::ParseSource(*bytes).records : pytania::ParsePack(*bytes).records});
+    auto checked = pytania::Check(*bytes, FormatOf(file), measure);
+    status |= Report(file, checked.problems);
+    all.push_back({file, std::move(checked.records)});
   }
   for (const auto& repeat : pytania::FindRepeats(all)) {
     // A source checked together with its own pack is no repeat.

@@ -285,30 +285,22 @@ Unpacked UnpackFile(std::string_view bytes) {
   return unpacked;
 }
 
-std::vector<Problem> CheckSource(std::string_view utf8, const Measure& measure) {
-  const Parsed parsed = ParseSource(utf8);
-  std::vector<Problem> problems = parsed.problems;
-  for (std::size_t i = 0; i < parsed.records.size(); ++i) {
-    CheckRecord(parsed.records[i], i == 0, false, measure, problems);
+Parsed Check(std::string_view bytes, Format format, const Measure& measure) {
+  const bool source = format == Format::kSource;
+  Parsed checked = source ? ParseSource(bytes) : ParsePack(bytes);
+  const std::vector<Record>& records = checked.records;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    CheckRecord(records[i], i == 0, !source, measure, checked.problems);
   }
+  // A source's line ends are the ones its pack will have; a pack's are
+  // what the game would index, whole records or not.
   const std::size_t fitting = kMaxLineEnds / kRecordLines;
-  const std::size_t count = parsed.records.size();
-  CheckCount(count, static_cast<int>(count) * kRecordLines, count > fitting ? parsed.records[fitting].at[0] : 0,
-             problems);
-  SortByLine(problems);
-  return problems;
-}
-
-std::vector<Problem> CheckPack(std::string_view bytes, const Measure& measure) {
-  const Parsed parsed = ParsePack(bytes);
-  std::vector<Problem> problems = parsed.problems;
-  for (std::size_t i = 0; i < parsed.records.size(); ++i) {
-    CheckRecord(parsed.records[i], i == 0, true, measure, problems);
-  }
-  CheckCount(parsed.records.size(), static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')), kMaxLineEnds + 1,
-             problems);
-  SortByLine(problems);
-  return problems;
+  const int lineEnds = source ? static_cast<int>(records.size()) * kRecordLines
+                              : static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
+  const int overflowLine = !source ? kMaxLineEnds + 1 : records.size() > fitting ? records[fitting].at[0] : 0;
+  CheckCount(records.size(), lineEnds, overflowLine, checked.problems);
+  SortByLine(checked.problems);
+  return checked;
 }
 
 std::vector<Repeat> FindRepeats(const std::vector<NamedRecords>& files) {

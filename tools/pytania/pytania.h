@@ -73,9 +73,13 @@ Parsed ParsePack(std::string_view bytes);
 // The UTF-8 source of records whose answer codes are valid.
 std::string Unpack(const std::vector<Record>& records);
 
-// Every problem of one file, sorted by line.
-std::vector<Problem> CheckSource(std::string_view utf8, const Measure& measure);
-std::vector<Problem> CheckPack(std::string_view bytes, const Measure& measure);
+// The forms a file of questions comes in: an author's UTF-8 source, or the
+// game's question file.
+enum class Format { kSource, kPack };
+
+// A file's records and every problem it has, sorted by line: those of its
+// structure and those of the limits the game relies on.
+Parsed Check(std::string_view bytes, Format format, const Measure& measure);
 
 // A question file as a source that packs back to the same bytes; problems
 // instead when some record cannot be written that way.
