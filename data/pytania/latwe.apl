@@ -28,9 +28,9 @@ Jan III Sobieski
 10
 Kto byî ostatnim królem
 Rzeczypospolitej Obojga Narodów?
-August III Sas
-Jan III Sobieski
-Zygmunt III Waza
+August II Mocny
+Jan Kazimierz
+Stanisîaw Leszczyïski
 Stanisîaw August
 1
 Który król dowodziî odsieczâ wiedeïskâ w 1683 roku?
@@ -69,11 +69,11 @@ Jan Henryk Dâbrowski
 Józef Piîsudski
 100
 Ile lat minëîo od trzeciego rozbioru Polski
-do odzyskania niepodlegîoôci w 1918 roku?
-80 lat
-100 lat
-123 lata
-150 lat
+do odzyskania niepodlegîoôci?
+80
+100
+123
+150
 10
 Jak nazywaî sië zwiâzek zawodowy,
 który powstaî w 1980 roku w Gdaïsku?
@@ -1223,12 +1223,12 @@ Eltona Johna
 Davida Bowiego
 Michaela Jacksona
 1
-Jaki szwedzki zespóî wygraî Eurowizjë
-w 1974 roku?
+Który szwedzki zespóî nagraî przebój
+"Dancing Queen"?
 ABBA
 Roxette
 Europe
-Boney M.
+Ace of Base
 1000
 Kto ôpiewaî piosenkë "Kolorowe jarmarki"?
 

@@ -42,7 +42,7 @@ W Pîocku
 1000
 Kto zîoûyî w 1525 roku hoîd pruski
 królowi Zygmuntowi Staremu?
-Ulrich von Jungingen
+Fryderyk Saski
 Henryk von Plauen
 Konrad von Jungingen
 Albrecht Hohenzollern
@@ -82,8 +82,8 @@ Pierwszego (1772)
 Trzeciego (1795)
 Ûadnego z nich
 1000
-W którym mieôcie zmarî w 1798 roku
-Stanisîaw August Poniatowski?
+W którym mieôcie zmarî w 1798 roku ostatni
+król Rzeczypospolitej Obojga Narodów?
 W Grodnie
 W Warszawie
 W Petersburgu
@@ -348,12 +348,12 @@ Gluon
 Bozon W
 Grawiton
 1000
-Ile wynosi normalne ciônienie atmosferyczne
-na poziomie morza?
+Ile w przybliûeniu wynosi normalne ciônienie
+atmosferyczne na poziomie morza?
 760 hPa
-981 hPa
-1000 hPa
-1013,25 hPa
+870 hPa
+950 hPa
+1013 hPa
 1
 Jak nazywa sië zjawisko zmiany czëstotliwoôci fali
 przy ruchu úródîa wzglëdem obserwatora?
@@ -705,8 +705,8 @@ Pegaz
 Rosynant
 Incitatus
 10
-Wesele którego poety, wyprawione w 1900 roku
-w Bronowicach, staîo sië kanwâ dramatu "Wesele"?
+Wesele którego poety, wyprawione w Bronowicach,
+staîo sië kanwâ dramatu "Wesele"?
 Lucjana Rydla
 Jana Kasprowicza
 Tadeusza Boya-Ûeleïskiego
@@ -951,7 +951,7 @@ Renesansowy
 Barokowy
 100
 Gdzie odbyîy sië pierwsze zimowe
-igrzyska olimpijskie (1924)?
+igrzyska olimpijskie?
 W Chamonix
 W Sankt Moritz
 W Lake Placid
@@ -1000,7 +1000,7 @@ W skokach do wody
 W skokach narciarskich
 1000
 Kto zdobyî pierwszy zîoty medal olimpijski
-dla Polski (1928)?
+dla Polski?
 Janusz Kusociïski
 Stanisîawa Walasiewicz
 Irena Szewiïska
@@ -1286,8 +1286,8 @@ Grace Hopper
 Hedy Lamarr
 Mary Shelley
 1000
-Kto zaproponowaî w 1989 roku w CERN
-sieê WWW?
+Kto zaproponowaî w CERN sieê WWW?
+
 Bill Gates
 Linus Torvalds
 Steve Jobs

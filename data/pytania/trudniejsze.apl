@@ -6,7 +6,7 @@ Winrich von Kniprode
 Ulrich von Jungingen
 1
 Kto byî komendantem Westerplatte
-we wrzeôniu 1939 roku?
+podczas jego obrony?
 Stanisîaw Sosabowski
 Wîadysîaw Anders
 Henryk Sucharski
@@ -26,7 +26,7 @@ Bolesîaw Chrobry
 Wîadysîaw Îokietek
 Kazimierz Wielki
 1
-Kto byî Naczelnikiem Païstwa w latach 1918-1922?
+Kto byî Naczelnikiem Païstwa w odrodzonej Polsce?
 
 Roman Dmowski
 Ignacy Paderewski
@@ -124,8 +124,8 @@ W którym roku wybuchîo powstanie styczniowe?
 1863
 1864
 10
-Jak potocznie nazywa sië pakt niemiecko-sowiecki
-z 23 sierpnia 1939 roku?
+Jak potocznie nazywa sië pakt, którego tajny protokóî
+dzieliî Europë Wschodniâ miëdzy Hitlera i Stalina?
 Pakt Briand-Kellogg
 Pakt Ribbentrop-Moîotow
 Ukîad monachijski
@@ -616,10 +616,10 @@ Zaimkiem
 1
 Co oznacza wyraûenie "syzyfowa praca"?
 
-Dobrze pîatnâ pracë
+Dobrze pîatnâ posadë
 Pracë zespoîowâ
 Daremny wysiîek
-Pracë w nocy
+Nocnâ zmianë
 10
 Jak poprawnie zapisaê sîowo znaczâce "rzeczywiôcie"?
 
@@ -833,11 +833,11 @@ Na skrzypcach
 1
 Co ile lat odbywa sië Konkurs Chopinowski
 w Warszawie?
-Co 2 lata
 Co 3 lata
 Co 4 lata
 Co 5 lat
-1
+Co 6 lat
+10
 Kto wyrzeúbiî sîynnego "Myôliciela"?
 
 Michaî Anioî
@@ -1258,12 +1258,12 @@ Octowy
 Cytrynowy
 Mlekowy
 1
-Który wîadca widnieje na banknocie 100 zî
-wprowadzonym do obiegu w 1995 roku?
-Kazimierz Wielki
-Zygmunt Stary
-Wîadysîaw Jagieîîo
-Bolesîaw Chrobry
+Który wîadca widnieje na banknocie 500 zî,
+wprowadzonym do obiegu w 2017 roku?
+Stefan Batory
+Zygmunt III Waza
+Jan III Sobieski
+Wîadysîaw IV Waza
 10
 Jak nazywa sië ogólny wzrost cen w gospodarce?
 

@@ -127,6 +127,150 @@ TEST(PytaniaWarningsTest, AnswersThatAQuestionGivesAway) {
   EXPECT_EQ(Described(twins), expected);
 }
 
+// The cases are the shipped records that made each kind, and their mends.
+TEST(PytaniaWarningsTest, RightAnswersAloneInTheirForm) {
+  struct Case {
+    std::string record;   // a source record
+    std::string warning;  // what check says at the right answer, or nothing
+  };
+  const Case cases[] = {
+      {"Kto był ostatnim królem\nRzeczypospolitej Obojga Narodów?\nA) August III Sas\nB) Jan III Sobieski\n"
+       "C) Zygmunt III Waza\n*D) Stanisław August\n",
+       "t.txt:6: warning: the right answer lacks \"III\", which the three wrong answers share"},
+      {"Ile lat minęło od trzeciego rozbioru Polski\ndo odzyskania niepodległości?\nA) 80 lat\nB) 100 lat\n"
+       "*C) 123 lata\nD) 150 lat\n",
+       "t.txt:5: warning: the right answer lacks \"lat\", which the three wrong answers share"},
+      {"Co ile lat odbywa się Konkurs Chopinowski\nw Warszawie?\nA) Co 2 lata\nB) Co 3 lata\nC) Co 4 lata\n"
+       "*D) Co 5 lat\n",
+       "t.txt:6: warning: the right answer lacks \"lata\", which the three wrong answers share"},
+      {"Co oznacza wyrażenie \"syzyfowa praca\"?\nA) Dobrze płatną pracę\nB) Pracę zespołową\n*C) Daremny wysiłek\n"
+       "D) Pracę w nocy\n",
+       "t.txt:4: warning: the right answer lacks \"pracę\", which the three wrong answers share"},
+      {"Kto złożył w 1525 roku hołd pruski\nkrólowi Zygmuntowi Staremu?\nA) Ulrich von Jungingen\n"
+       "B) Henryk von Plauen\nC) Konrad von Jungingen\n*D) Albrecht Hohenzollern\n",
+       "t.txt:6: warning: the right answer lacks \"von\", which the three wrong answers share"},
+      {"Ile wynosi normalne ciśnienie atmosferyczne\nna poziomie morza?\nA) 760 hPa\nB) 981 hPa\nC) 1000 hPa\n"
+       "*D) 1013,25 hPa\n",
+       "t.txt:6: warning: the right answer's number has 2 decimals after the comma, the wrong answers' none"},
+      {"Ile metrów ma jedno okrążenie bieżni?\nA) 200 m\nB) 300 m\nC) 800 m\n*D) 1 000 m\n",
+       "t.txt:5: warning: the right answer's number alone parts its thousands"},
+      {"Na jakim kontynencie żyje pingwin cesarski?\nA) W Australii\nB) W Ameryce Południowej\nC) W Azji\n"
+       "*D) Na Antarktydzie\n",
+       "t.txt:5: warning: only the right answer begins with \"Na\", as the question does"},
+      // Mended, or alike enough: "we" is "w", two sharing a word is no three.
+      {"Kto był ostatnim królem\nRzeczypospolitej Obojga Narodów?\nA) August II Mocny\nB) Jan Kazimierz\n"
+       "C) Stanisław Leszczyński\n*D) Stanisław August\n",
+       ""},
+      {"Ile lat minęło od trzeciego rozbioru Polski\ndo odzyskania niepodległości?\nA) 83 lata\nB) 100 lat\n"
+       "*C) 123 lata\nD) 150 lat\n",
+       ""},
+      {"W jakiej miejscowości gen. Józef Haller dokonał\nzaślubin Polski z morzem?\nA) W Gdyni\nB) Na Helu\n"
+       "C) We Władysławowie\n*D) W Pucku\n",
+       ""},
+      {"Z kim zmierzyła się flota Ligi Świętej\nw bitwie pod Lepanto?\nA) Ze Szwedami\nB) Z Persami\n"
+       "C) Z Mamelukami\n*D) Z Turkami\n",
+       ""},
+      {"Ile w przybliżeniu wynosi przyspieszenie ziemskie?\nA) 1,62 m/s2\nB) 6,67 m/s2\n*C) 9,81 m/s2\n"
+       "D) 12,4 m/s2\n",
+       ""},
+      {"Nad jaką rzeką leży Olsztyn?\nA) Nad Drwęcą\nB) Nad Pasłęką\n*C) Nad Łyną\nD) Nad Narwią\n", ""},
+      {"W którym roku upadł mur berliński?\nA) 1981\nB) 1985\n*C) 1989\nD) 1991\n", ""},
+  };
+  for (const Case& c : cases) {
+    const auto warnings = Described(pytania::FindWarnings({{"t.txt", Records(c.record)}}));
+    EXPECT_EQ(warnings, c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning})
+        << c.record;
+  }
+}
+
+// A number another question names, and a name of common words only that
+// stands in full in another question, as the shipped files had them.
+TEST(PytaniaWarningsTest, NumbersAndFullNamesThatAnotherQuestionNames) {
+  const std::string easy =
+      "W którym roku Polska odzyskała niepodległość\n"  // 1
+      "po okresie zaborów?\n"
+      "A) 1914\n"
+      "*B) 1918\n"  // 4: named at 8 and, a year, in the harder file
+      "C) 1920\n"
+      "D) 1921\n"
+      "\n"
+      "Ile lat minęło od trzeciego rozbioru Polski\n"  // 8
+      "do odzyskania niepodległości w 1918 roku?\n"
+      "A) 80\n"
+      "B) 100\n"
+      "*C) 123\n"
+      "D) 150\n"
+      "\n"
+      "Kto był ostatnim królem\n"  // 15
+      "Rzeczypospolitej Obojga Narodów?\n"
+      "A) August II Mocny\n"
+      "B) Jan Kazimierz\n"
+      "C) Stanisław Leszczyński\n"
+      "*D) Stanisław August\n"  // 20: in full in the hardest file
+      "\n"
+      "Ile kół widnieje na fladze olimpijskiej?\n"  // 22
+      "A) 4\n"
+      "*B) 5\n"  // a small number in another file is no giveaway
+      "C) 6\n"
+      "D) 7\n"
+      "\n"
+      "Którego dnia obchodzimy w Polsce\n"  // 28
+      "Narodowe Święto Niepodległości?\n"
+      "*A) 11 listopada\n"  // 30: a date, named as a date only
+      "B) 3 maja\n"
+      "C) 1 listopada\n"
+      "D) 15 sierpnia\n";
+  const std::string harder =
+      "Kto był Naczelnikiem Państwa w latach 1918-1922?\n"  // 1
+      "A) Roman Dmowski\n"
+      "B) Ignacy Paderewski\n"
+      "*C) Józef Piłsudski\n"
+      "D) Wincenty Witos\n"
+      "\n"
+      "Kto w 5 minut po 11 rzucił w meczu 40:40\n"  // 7: a score, no date
+      "pięć piłek na 2/4 boiska?\n"
+      "*A) Nikt\n"
+      "B) Ktoś\n"
+      "C) Wszyscy\n"
+      "D) Każdy\n"
+      "\n"
+      "Ilu senatorów liczy Senat RP?\n"  // 14
+      "A) 50\n"
+      "*B) 100\n"  // 16: named at 21, within the file
+      "C) 150\n"
+      "D) 200\n"
+      "\n"
+      "Który władca widnieje na banknocie 100 zł\n"  // 20
+      "wprowadzonym do obiegu 11 listopada?\n"
+      "A) Kazimierz Wielki\n"
+      "B) Zygmunt Stary\n"
+      "*C) Władysław Jagiełło\n"
+      "D) Bolesław Chrobry\n";
+  const std::string hardest =
+      "W którym mieście zmarł w 1798 roku\n"  // 1
+      "Stanisław August Poniatowski?\n"
+      "A) W Grodnie\n"
+      "B) W Warszawie\n"
+      "*C) W Petersburgu\n"
+      "D) W Wiedniu\n"
+      "\n"
+      "Który z pisarzy nosił imię Stanisław?\n"  // 8: a first name alone is not the king
+      "*A) Wyspiański\n"
+      "B) Mickiewicz\n"
+      "C) Prus\n"
+      "D) Sienkiewicz\n";
+  const std::vector<std::string> expected = {
+      "e.txt:4: warning: the right answer's \"1918\" stands in the question at e.txt:8",
+      "e.txt:4: warning: the right answer's \"1918\" stands in the question at h.txt:1",
+      "e.txt:20: warning: the right answer \"Stanisław August\" stands in full in the question at x.txt:1",
+      "e.txt:30: warning: the right answer's \"11\" stands in the question at h.txt:20",
+      "h.txt:16: warning: the right answer's \"100\" stands in the question at h.txt:20",
+  };
+  EXPECT_EQ(Described(pytania::FindWarnings(
+                {{"e.txt", Records(easy)}, {"h.txt", Records(harder)}, {"x.txt", Records(hardest)}})),
+            expected);
+}
+
 TEST(PytaniaWarningsTest, AListAcceptsAWordInAnyOfItsForms) {
   const auto list = pytania::ParseAccepted(
       "# komentarz\n"

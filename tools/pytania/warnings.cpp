@@ -1,11 +1,13 @@
 #include "tools/pytania/warnings.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
 #include "platform/amigapl.h"
+#include "tools/pytania/answer_form.h"
+#include "tools/pytania/numbers.h"
 #include "tools/pytania/words.h"
 
 namespace pytania {
@@ -13,64 +15,37 @@ namespace {
 
 using words::Word;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // An answer read as a number: the text before it, its value, and the
 // first three letters of the unit after it (enough to tell "lat" from
 // "maja", while "2 lata" and "5 lat" agree).
-struct Number {
+struct Amount {
   std::string before;
   double value = 0;
   std::string unit;
 };
 
-// The first number of an answer that stands on its own (not the 2 of
-// "CO2"), with its minus sign, spaces between groups of three digits
-// ("30 000") and a decimal comma.
-std::optional<Number> ReadNumber(std::string_view answer) {
-  auto alone = [&](std::size_t at) { return at == 0 || !(IsDigit(answer[at - 1]) || words::IsLetter(answer[at - 1])); };
-  std::size_t start = 0;
-  while (start < answer.size() && !(IsDigit(answer[start]) && alone(start))) ++start;
-  if (start == answer.size()) return std::nullopt;
-  const bool minus = start > 0 && answer[start - 1] == '-' && alone(start - 1);
-  std::string digits = minus ? "-" : "";
-  std::size_t end = start;
-  auto take = [&] {
-    while (end < answer.size() && IsDigit(answer[end])) digits += answer[end++];
-  };
-  take();
-  auto group = [&](std::size_t at) {
-    return at + 4 <= answer.size() && answer[at] == ' ' && IsDigit(answer[at + 1]) && IsDigit(answer[at + 2]) &&
-           IsDigit(answer[at + 3]) && (at + 4 == answer.size() || !IsDigit(answer[at + 4]));
-  };
-  while (group(end)) {
-    ++end;
-    take();
-  }
-  if (end + 1 < answer.size() && answer[end] == ',' && IsDigit(answer[end + 1])) {
-    digits += '.';
-    ++end;
-    take();
-  }
-  Number number{std::string(answer.substr(0, minus ? start - 1 : start))};
-  std::from_chars(digits.data(), digits.data() + digits.size(), number.value);
-  const std::size_t unit = answer.find_first_not_of(' ', end);
-  if (unit != std::string_view::npos) number.unit = answer.substr(unit, 3);
-  return number;
+std::optional<Amount> ReadAmount(std::string_view answer) {
+  const auto all = numbers::All(answer);
+  if (all.empty()) return std::nullopt;
+  const numbers::Number& n = all.front();
+  Amount amount{std::string(answer.substr(0, n.start)), n.value};
+  const std::size_t unit = answer.find_first_not_of(' ', n.end);
+  if (unit != std::string_view::npos) amount.unit = answer.substr(unit, 3);
+  return amount;
 }
 
 // Answers that differ only in their number are offered in rising order,
 // so that the place of the right one tells nothing.
 bool NumbersOutOfOrder(const Record& record) {
-  std::vector<Number> numbers;
+  std::vector<Amount> amounts;
   for (int k = 0; k < 4; ++k) {
-    const auto number = ReadNumber(record.lines[2 + k]);
-    if (!number) return false;
-    if (!numbers.empty() && (number->before != numbers[0].before || number->unit != numbers[0].unit)) return false;
-    numbers.push_back(*number);
+    const auto amount = ReadAmount(record.lines[2 + k]);
+    if (!amount) return false;
+    if (!amounts.empty() && (amount->before != amounts[0].before || amount->unit != amounts[0].unit)) return false;
+    amounts.push_back(*amount);
   }
-  for (std::size_t k = 1; k < numbers.size(); ++k) {
-    if (numbers[k].value <= numbers[k - 1].value) return true;
+  for (std::size_t k = 1; k < amounts.size(); ++k) {
+    if (amounts[k].value <= amounts[k - 1].value) return true;
   }
   return false;
 }
@@ -102,13 +77,30 @@ std::vector<Word> OwnWords(const Record& record, int right) {
   return own;
 }
 
-// The names of a question: distinctive words with a capital letter, but
-// not its first word, which has one in any case.
-std::vector<Word> QuestionNames(const Record& record) {
-  std::vector<Word> names = QuestionWords(record);
-  if (!names.empty()) names.erase(names.begin());
-  std::erase_if(names, [](const Word& w) { return !w.capital || !words::Distinctive(w); });
+// The words of a question with a capital letter, but not its first word,
+// which has one in any case: the common first names among them.
+std::vector<Word> QuestionCapitals(const Record& record) {
+  std::vector<Word> capitals = QuestionWords(record);
+  if (!capitals.empty()) capitals.erase(capitals.begin());
+  std::erase_if(capitals, [](const Word& w) { return !w.capital; });
+  return capitals;
+}
+
+// The names of a question: its distinctive capitals.
+std::vector<Word> QuestionNames(const std::vector<Word>& capitals) {
+  std::vector<Word> names = capitals;
+  std::erase_if(names, [](const Word& w) { return !words::Distinctive(w); });
   return names;
+}
+
+// A person's name, first name and surname or more ("Stanisław August",
+// "Kazimierz Wielki"): the words of a right answer, all with a capital,
+// that a question names only when it names them all.
+std::vector<Word> FullName(const std::string& answer) {
+  std::vector<Word> name = words::Split(answer);
+  std::erase_if(name, [](const Word& w) { return w.lower.size() < 3; });  // initials
+  const bool allCapital = std::all_of(name.begin(), name.end(), [](const Word& w) { return w.capital; });
+  return name.size() >= 2 && allCapital ? name : std::vector<Word>{};
 }
 
 bool ShareAWord(const std::string& a, const std::string& b) {
@@ -126,18 +118,53 @@ struct Located {
   const std::string* file;
   const Record* record;
   int right;
+  std::vector<Word> capitals;
   std::vector<Word> names;
+  std::vector<numbers::Named> numbers;
 };
+
+Located Locate(const std::string& file, const Record& record) {
+  auto capitals = QuestionCapitals(record);
+  auto names = QuestionNames(capitals);
+  return {&file,
+          &record,
+          RightAnswer(record),
+          std::move(capitals),
+          std::move(names),
+          numbers::NamedIn(record.lines[0] + ' ' + record.lines[1])};
+}
 
 void SameRecordWarnings(const std::string& file, const Record& record, std::vector<Warning>& out) {
   const int right = RightAnswer(record);
   if (right < 0) return;
+  const int line = record.at[2 + right];
+  if (const auto form = AloneInForm(record, right)) out.push_back({file, line, "", *form});
   const auto question = QuestionWords(record);
   for (const Word& w : OwnWords(record, right)) {
     if (!AnyWordSame(question, w)) continue;
-    out.push_back({file, record.at[2 + right], amigapl::ToUtf8(w.lower),
+    out.push_back({file, line, amigapl::ToUtf8(w.lower),
                    "the right answer's " + Quoted(w.text) + " stands in its own question and in no wrong answer"});
     return;
+  }
+}
+
+// A question that names another record's right number: within a file,
+// whose questions can meet in one game, any number; across the files a
+// date, or a number of three digits or more, a year most often, which
+// stands in two questions seldom by chance.
+void NumberWarnings(const Located& x, const std::vector<Located>& all, std::vector<Warning>& out) {
+  const std::string& answer = x.record->lines[2 + x.right];
+  const auto inAnswer = numbers::All(answer);
+  const auto named = numbers::NamedIn(answer);
+  if (inAnswer.empty() || named.size() != inAnswer.size()) return;
+  const numbers::Named& number = named.front();
+  const std::string written = answer.substr(inAnswer.front().start, inAnswer.front().end - inAnswer.front().start);
+  for (const Located& y : all) {
+    if (y.record == x.record || (y.file != x.file && number.month.empty() && std::abs(number.value) < 100)) continue;
+    if (std::find(y.numbers.begin(), y.numbers.end(), number) == y.numbers.end()) continue;
+    out.push_back(
+        {*x.file, x.record->at[2 + x.right], "",
+         "the right answer's " + Quoted(written) + " stands in the question at " + Where(*y.file, y.record->at[0])});
   }
 }
 
@@ -151,8 +178,18 @@ void CrossWarnings(const Located& x, const std::vector<Located>& all, std::vecto
       // From the last word on: in a person's name, the surname.
       const auto named =
           std::find_if(names.rbegin(), names.rend(), [&](const Word& w) { return AnyWordSame(y.names, w); });
-      if (named == names.rend()) continue;
       const std::string there = Where(*y.file, y.record->at[0]);
+      if (named == names.rend()) {
+        // A name of common words alone, as a king's, is named in full.
+        const auto full = k == x.right ? FullName(answer) : std::vector<Word>{};
+        const bool inFull = !full.empty() && std::all_of(full.begin(), full.end(),
+                                                         [&](const Word& w) { return AnyWordSame(y.capitals, w); });
+        if (inFull) {
+          out.push_back({*x.file, x.record->at[2 + k], amigapl::ToUtf8(full.back().lower),
+                         "the right answer " + Quoted(answer) + " stands in full in the question at " + there});
+        }
+        continue;
+      }
       if (k == x.right) {
         out.push_back({*x.file, x.record->at[2 + k], amigapl::ToUtf8(named->lower),
                        "the right answer's " + Quoted(named->text) + " stands in the question at " + there});
@@ -181,8 +218,7 @@ std::vector<Warning> FindWarnings(const std::vector<NamedRecords>& files) {
       return other.stem() == path.stem() && other.extension() != path.extension();
     });
     if (twinBefore) continue;
-    for (const Record& record : files[i].records)
-      all.push_back({&files[i].file, &record, RightAnswer(record), QuestionNames(record)});
+    for (const Record& record : files[i].records) all.push_back(Locate(files[i].file, record));
   }
   std::vector<Warning> warnings;
   for (const NamedRecords& file : files) {
@@ -195,6 +231,7 @@ std::vector<Warning> FindWarnings(const std::vector<NamedRecords>& files) {
       if (x.file != &file.file) continue;
       SameRecordWarnings(file.file, *x.record, ofFile);
       CrossWarnings(x, all, ofFile);
+      if (x.right >= 0) NumberWarnings(x, all, ofFile);
     }
     std::stable_sort(ofFile.begin(), ofFile.end(), [](const Warning& a, const Warning& b) { return a.line < b.line; });
     warnings.insert(warnings.end(), ofFile.begin(), ofFile.end());

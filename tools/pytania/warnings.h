@@ -1,6 +1,7 @@
 // What an editor should look at though it does not stop a file from being
-// packed: numbers offered out of order, and an answer that a question gives
-// away or that answers another question.
+// packed: numbers offered out of order, a right answer that stands out by
+// its form, and an answer that a question gives away or that answers
+// another question.
 #pragma once
 
 #include <set>
@@ -23,13 +24,17 @@ std::string Describe(const Warning& warning);
 
 // The warnings of the given files, file by file and by line:
 // - four answers that are numbers, not in rising order;
+// - a right answer alone in its form (see AloneInForm);
 // - a word of a right answer that stands in its own question and in no
 //   wrong answer;
 // - a name in an answer (a distinctive word with a capital letter) that
 //   stands as a name in another record's question, within or across the
 //   files, when the answer is its record's right one (that question gives
 //   it away) or holds the other record's right answer (it answers that
-//   question).
+//   question); a right answer of common names only ("Stanisław August")
+//   when another question names it in full;
+// - a right answer's number that another question names: any within a
+//   file, a date or one of three digits or more across the files.
 // A source and its own pack (the same name, another ending) hold the same
 // questions; their words are looked at in the first of the two only.
 std::vector<Warning> FindWarnings(const std::vector<NamedRecords>& files);

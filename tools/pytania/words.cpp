@@ -77,7 +77,7 @@ bool IsLetter(char c) {
   return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= 0xC0 && byte != 0xD7 && byte != 0xF7);
 }
 
-std::vector<Word> Split(std::string_view amigaPL) {
+std::vector<Word> Split(std::string_view amigaPL, Numerals numerals) {
   std::vector<Word> words;
   for (std::size_t at = 0; at < amigaPL.size();) {
     if (!IsLetter(amigaPL[at])) {
@@ -87,7 +87,7 @@ std::vector<Word> Split(std::string_view amigaPL) {
     const std::size_t start = at;
     while (at < amigaPL.size() && IsLetter(amigaPL[at])) ++at;
     const std::string_view text = amigaPL.substr(start, at - start);
-    if (RomanNumeral(text)) continue;
+    if (numerals == Numerals::kLeftOut && RomanNumeral(text)) continue;
     words.push_back({std::string(text), Lower(text), IsUpper(static_cast<unsigned char>(text[0]))});
   }
   return words;

@@ -18,9 +18,13 @@ struct Word {
 // ASCII and Latin-1 letters, the Polish ones among them.
 bool IsLetter(char byte);
 
+// Whether a split keeps roman numerals ("III", "XIV") among the words.
+enum class Numerals { kLeftOut, kKept };
+
 // The runs of letters of a text, in order. Digits and punctuation part
-// words ("Skłodowska-Curie" is two); roman numerals are left out.
-std::vector<Word> Split(std::string_view amigaPL);
+// words ("Skłodowska-Curie" is two); roman numerals point at nothing, so
+// they are left out unless asked for.
+std::vector<Word> Split(std::string_view amigaPL, Numerals numerals = Numerals::kLeftOut);
 
 // Prepositions, pronouns, conjunctions and the like: words that never
 // point at anything.
