@@ -9,7 +9,8 @@
 // frame stays as the game drew it. A virtual screen reader listens all the
 // way: what it says holds each question with its four answers, each help's
 // result and the sum won, and is printed, first question to best results.
-// Run by tests/web/browser_test.sh (harness/session.mjs).
+// Where the engine's driver reads no accessibility tree, the roles, names
+// and states are the copy's elements' own. Run by tests/web/browser_test.sh (harness/session.mjs).
 import fs from 'node:fs';
 import path from 'node:path';
 
@@ -41,7 +42,9 @@ await page.evaluate(async (axe, reader) => {
 
 // The copy's accessibility tree, flattened: one entry a node that is not
 // bare text, with its role, name and state.
+const treeRead = session.can('accessibility tree', 'the browser\'s own accessibility tree: the copy\'s elements are read');
 async function tree() {
+  if (!treeRead) return elementTree();
   const flat = [];
   const walk = (node) => {
     if (!node) return;
@@ -53,6 +56,23 @@ async function tree() {
   };
   walk(await page.accessibility.snapshot({root: await page.$('#opis'), interestingOnly: false}));
   return flat;
+}
+// The same from the copy's elements: their roles, their names from their
+// labels, what they are labelled by or hold; hidden ones left out.
+function elementTree() {
+  return page.evaluate(() => {
+    const kRoles = {H2: 'heading', BUTTON: 'button', INPUT: 'textbox', TABLE: 'table'};
+    const text = (ids) => ids.split(' ').map((id) => document.getElementById(id).textContent).join(' ');
+    return [...document.querySelectorAll('#opis *')].filter((node) => kRoles[node.tagName] && node.checkVisibility({
+      visibilityProperty: true})).map((node) => ({
+      role: node.getAttribute('role') || kRoles[node.tagName],
+      name: node.getAttribute('aria-label') ||
+            (node.getAttribute('aria-labelledby') && text(node.getAttribute('aria-labelledby'))) ||
+            (node.labels && node.labels[0] ? node.labels[0].textContent : node.textContent),
+      disabled: Boolean(node.disabled), focused: document.activeElement === node,
+      value: node.tagName === 'INPUT' ? node.value : undefined,
+    }));
+  });
 }
 const named = (nodes, role) => nodes.filter((n) => n.role === role).map((n) => n.name);
 const heading = () => page.$eval('#opis-naglowek', (h) => h.textContent);
@@ -78,21 +98,32 @@ async function noViolations(what) {
 }
 
 // Tab until the control named `name` has the focus: keys alone reach it.
+// Forwards or backwards, whichever reaches it without the focus leaving
+// the page: under automation Firefox fires no click for Enter or Space
+// once the focus has been out of the page and back.
 async function tabTo(name) {
   for (let presses = 0; presses < 40; presses++) {
-    const focused = await page.evaluate(() => {
-      const at = document.activeElement;
-      return at && (at.getAttribute('aria-label') || (at.labels && at.labels[0] && at.labels[0].textContent));
-    });
+    const {focused, backwards} = await page.evaluate((wanted) => {
+      const nameOf = (node) => node.getAttribute('aria-label') || (node.labels && node.labels[0] && node.labels[0].textContent);
+      const order = [...document.querySelectorAll('button:not([disabled]), input, a[href]')]
+          .filter((node) => node.checkVisibility());
+      const at = order.indexOf(document.activeElement);
+      return {focused: at >= 0 ? nameOf(order[at]) : null,
+              backwards: order.findIndex((node) => nameOf(node) === wanted) < at};
+    }, name);
     if (focused === name) return;
+    if (backwards) await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');
+    if (backwards) await page.keyboard.up('Shift');
   }
   throw new Error(`Tab never reached ${name}`);
 }
 
 // Presses a control found by role and name with the key given.
 async function press(name, key = 'Enter') {
-  check(await page.$(`::-p-aria([name="${name}"][role="button"])`) !== null, `a button named ${name}`);
+  check(session.lacks('aria selectors') ? (await tree()).some((n) => n.role === 'button' && n.name === name)
+                                       : await page.$(`::-p-aria([name="${name}"][role="button"])`) !== null,
+        `a button named ${name}`);
   await tabTo(name);
   await page.keyboard.press(key);
 }
@@ -130,9 +161,10 @@ const yellow = await page.evaluate(async (png) => {
   const canvas = new OffscreenCanvas(1, 1);
   canvas.getContext('2d').drawImage(bitmap, 0, 0);
   const [r, g, b] = canvas.getContext('2d').getImageData(0, 0, 1, 1).data;
-  return r > 200 && g > 180 && b < 60;
+  return {yellow: r > 200 && g > 180 && b < 60, colour: [r, g, b].join(' ')};
 }, outline);
-check(placed.outline === 'solid' && yellow, 'the focused button shows its yellow outline over the canvas');
+check(placed.outline === 'solid' && yellow.yellow,
+      `the focused button shows its yellow outline over the canvas (${placed.outline}, ${yellow.colour})`);
 const frameAfter = await page.evaluate(() => Array.from(
     document.getElementById('canvas').getContext('2d').getImageData(0, 0, 640, 480).data.slice(0, 640 * 480 * 4)));
 check(frameAfter.every((byte, i) => byte === frameBefore[i]), 'the focus outline is not in the frame');
@@ -143,6 +175,9 @@ await screen(/^Jak się nazywasz\?$/);
 nodes = await tree();
 const field = nodes.find((n) => n.role === 'textbox');
 check(field && field.name === 'Imię' && field.focused, `the name field, labelled and focused: ${JSON.stringify(field)}`);
+// The attribute, not the property, which WebKit lacks: a phone's Return key reads "go".
+check(await page.$eval('#imie', (input) => input.getAttribute('enterkeyhint')) === 'go',
+      'the name field\'s Return key says go');
 await noViolations('the name');
 await page.keyboard.type('ada');
 await game.waitState([2]);

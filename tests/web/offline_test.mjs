@@ -1,4 +1,4 @@
-// The page installed and played offline, in headless Chromium:
+// The page installed and played offline:
 //  1. installable: Chromium finds nothing against installing it, and the
 //     manifest gives the Polish names, the icons, the display and the
 //     orientation;
@@ -20,7 +20,7 @@ import { root, startSession } from './harness/session.mjs';
 
 const session = await startSession();
 const {check, desktop} = session;
-const build = process.env.DRABINA_WEB_BUILD;
+const build = session.build;
 const work = process.env.DRABINA_TEST_WORK;
 const kTable = 'ALA\n12\nBARTEK\n9\nZOSIA\n8\nKUBA\n5\nOLA\n4\n' + '             \n0\n'.repeat(5);
 const kGame = 'tick\nclick 300 160\nkey o\nkey f\nkey f\nkey 13\nclick 150 400\nclick 320 240\nclick 300 420\n';
@@ -43,16 +43,18 @@ const registrationState = (game) => game.page.evaluate(async () => {
 });
 
 // 1. Installable, on a site of its own: the session's stays unvisited.
-const installing = await session.gamePage(async () => {}, await session.newSite());
-await installing.open();
-const protocol = await installing.page.createCDPSession();
-const {installabilityErrors} = await protocol.send('Page.getInstallabilityErrors');
-check(installabilityErrors.length === 0,
-      `Chromium would install the page (${installabilityErrors.map((error) => error.errorId).join(', ')})`);
-const manifestFile = path.join(build, 'manifest.webmanifest');
-const manifest = JSON.parse(fs.readFileSync(manifestFile, 'utf8'));
-const {errors: manifestErrors} = await protocol.send('Page.getAppManifest');
-check(manifestErrors.length === 0, `the manifest reads without errors (${JSON.stringify(manifestErrors)})`);
+if (session.can('devtools', 'Chromium would install the page, and reads its manifest without errors')) {
+  const installing = await session.gamePage(async () => {}, await session.newSite());
+  await installing.open();
+  const protocol = await installing.page.createCDPSession();
+  const {installabilityErrors} = await protocol.send('Page.getInstallabilityErrors');
+  check(installabilityErrors.length === 0,
+        `Chromium would install the page (${installabilityErrors.map((error) => error.errorId).join(', ')})`);
+  const {errors: manifestErrors} = await protocol.send('Page.getAppManifest');
+  check(manifestErrors.length === 0, `the manifest reads without errors (${JSON.stringify(manifestErrors)})`);
+  await installing.page.close();
+}
+const manifest = JSON.parse(fs.readFileSync(path.join(build, 'manifest.webmanifest'), 'utf8'));
 check(manifest.lang === 'pl' && manifest.short_name === 'Drabina' && /^Drabina/.test(manifest.name),
       `the manifest's names are Polish (${manifest.name} / ${manifest.short_name})`);
 check(['standalone', 'fullscreen'].includes(manifest.display) && manifest.orientation === 'landscape' &&
@@ -65,7 +67,6 @@ const pngSize = (file) => {
 const icons = manifest.icons.map((icon) => `${icon.sizes} ${icon.purpose} ${pngSize(path.join(build, icon.src))}`);
 check(['192x192 any 192x192', '512x512 any 512x512', '512x512 maskable 512x512'].every((icon) => icons.includes(icon)),
       `icons of 192 and 512 pixels, and a maskable one, each of its size (${icons.join('; ')})`);
-await installing.page.close();
 
 // 2. Offline. The first visit, then the worker has the set.
 const game = await session.gamePage();
@@ -114,7 +115,8 @@ const versionB = versionOf(newBuild);
 
 // Which build each of the page's files came from, as the page got them.
 const builds = [];
-game.page.on('response', async (response) => {
+const responsesSeen = session.can('network responses', 'which build each of the page\'s files came from');
+if (responsesSeen) game.page.on('response', async (response) => {
   const file = new URL(response.url()).pathname;
   if (!['/', '/drabina.js', '/drabina.wasm'].includes(file)) return;
   const text = (await response.buffer().catch(() => Buffer.from('unread'))).toString('latin1');
@@ -143,15 +145,19 @@ await game.page.waitForFunction(async () => (await navigator.serviceWorker.getRe
 await game.page.waitForFunction((name) => caches.keys().then((names) => names.join() === name), {timeout: 60000},
                                 `drabina-${versionB}`);
 check(true, 'between games the new build took over and the old cache went');
-const inGameFiles = await threeFiles();
-check(inGameFiles.length === 3 && inGameFiles.every((file) => file.endsWith('old')),
-      `the page in the game had the old build's files only (${inGameFiles.join(', ')})`);
+if (responsesSeen) {
+  const inGameFiles = await threeFiles();
+  check(inGameFiles.length === 3 && inGameFiles.every((file) => file.endsWith('old')),
+        `the page in the game had the old build's files only (${inGameFiles.join(', ')})`);
+}
 const tableBefore = await game.storedTable();
 await game.open();
 await game.page.waitForFunction(() => Module.drabina.state === 2, {timeout: 60000});
-const nextFiles = await threeFiles();
-check(nextFiles.length === 3 && nextFiles.every((file) => file.endsWith('new')),
-      `the next visit has the new build's files only (${nextFiles.join(', ')})`);
+if (responsesSeen) {
+  const nextFiles = await threeFiles();
+  check(nextFiles.length === 3 && nextFiles.every((file) => file.endsWith('new')),
+        `the next visit has the new build's files only (${nextFiles.join(', ')})`);
+}
 check(await game.page.evaluate(() => new XMLSerializer().serializeToString(document).includes('nowa wersja')),
       'the next visit runs the new build');
 check(tableBefore !== null && await game.storedTable() === tableBefore, 'the table survives the update');
@@ -159,33 +165,35 @@ await game.page.close();
 
 // 4. A disk too full for the set: the worker fails to install, and the
 // game plays online.
-const fullSite = await session.newSite();
-const full = await session.gamePage(async (page) => {
-  const protocol_ = await page.createCDPSession();
-  await protocol_.send('Storage.overrideQuotaForOrigin', {origin: new URL(fullSite.url).origin, quotaSize: 200000});
-  // The worker's states from the start: a first worker that fails to
-  // install takes its registration with it.
-  await page.evaluateOnNewDocument(() => {
-    const register = navigator.serviceWorker.register.bind(navigator.serviceWorker);
-    navigator.serviceWorker.register = (...args) => register(...args).then((registration) => {
-      const worker = registration.installing;
-      const seen = () => { window.workerState = worker.state; };
-      seen();
-      worker.addEventListener('statechange', seen);
-      return registration;
+if (session.can('devtools', 'a full disk: the worker fails to install, and the game plays online')) {
+  const fullSite = await session.newSite();
+  const full = await session.gamePage(async (page) => {
+    const protocol_ = await page.createCDPSession();
+    await protocol_.send('Storage.overrideQuotaForOrigin', {origin: new URL(fullSite.url).origin, quotaSize: 200000});
+    // The worker's states from the start: a first worker that fails to
+    // install takes its registration with it.
+    await page.evaluateOnNewDocument(() => {
+      const register = navigator.serviceWorker.register.bind(navigator.serviceWorker);
+      navigator.serviceWorker.register = (...args) => register(...args).then((registration) => {
+        const worker = registration.installing;
+        const seen = () => { window.workerState = worker.state; };
+        seen();
+        worker.addEventListener('statechange', seen);
+        return registration;
+      });
     });
-  });
-}, fullSite);
-await full.open();
-await full.page.waitForFunction(() => ['redundant', 'activated'].includes(window.workerState), {timeout: 60000});
-check(await full.page.evaluate(() => window.workerState) === 'redundant', 'a full disk: the worker fails to install');
-seen = await kept(full);
-check(!seen.controlled && Object.keys(seen.caches).length === 0, 'a full disk: no worker, no cache left behind');
-const online = desktop.run('online', kGame, kTable);
-await full.storeTable(kTable);
-await full.open();
-await full.playSteps(desktop.steps(kGame));
-check(await full.closingCardShown(), 'a full disk: the game plays online to the closing card');
-check(await full.storedTable() === online.table, 'a full disk: the table is kept');
+  }, fullSite);
+  await full.open();
+  await full.page.waitForFunction(() => ['redundant', 'activated'].includes(window.workerState), {timeout: 60000});
+  check(await full.page.evaluate(() => window.workerState) === 'redundant', 'a full disk: the worker fails to install');
+  seen = await kept(full);
+  check(!seen.controlled && Object.keys(seen.caches).length === 0, 'a full disk: no worker, no cache left behind');
+  const online = desktop.run('online', kGame, kTable);
+  await full.storeTable(kTable);
+  await full.open();
+  await full.playSteps(desktop.steps(kGame));
+  check(await full.closingCardShown(), 'a full disk: the game plays online to the closing card');
+  check(await full.storedTable() === online.table, 'a full disk: the table is kept');
+}
 
 await session.finish('offline test');

@@ -24,7 +24,8 @@
     field.type = 'text';
     field.autocomplete = 'off';
     field.spellcheck = false;
-    field.enterKeyHint = 'go';
+    // The attribute: WebKitGTK has no enterKeyHint property, and a phone's browser reads the attribute.
+    field.setAttribute('enterkeyhint', 'go');
     field.setAttribute('autocapitalize', 'none');
     field.setAttribute('autocorrect', 'off');
     form.appendChild(field);

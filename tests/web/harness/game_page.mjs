@@ -1,4 +1,4 @@
-// The game's page in Chromium, played as the headless host plays a replay
+// The game's page in any engine, played as the headless host plays a replay
 // script: each input when the game next waits for input (or pauses, for
 // during-pause steps), each snap the frame at the first wait after the
 // input before it. Frames are compared with PNG files in the page, pixel
@@ -8,7 +8,7 @@
 import fs from 'node:fs';
 
 const kTimeout = 60000;
-const kNamedKeys = {13: 'Enter', 8: 'Backspace', 9: 'Tab', 27: 'Escape', 127: 'Delete', 32: 'Space'};
+const kNamedKeys = {13: 'Enter', 8: 'Backspace', 9: 'Tab', 27: 'Escape', 127: 'Delete', 32: ' '};
 const pause = (ms) => new Promise((done) => setTimeout(done, ms));
 
 export class GamePage {

@@ -1,6 +1,8 @@
-// One browser test file's run: the browser build served, Chromium started,
-// the desktop build beside it, and the checks counted. Run by
+// One browser test file's run in one engine: the browser build served, the
+// engine started (engines.mjs), the desktop build beside it, and the checks
+// counted; what the engine cannot do is skipped with its reason. Run by
 // tests/web/browser_test.sh, which gives, in the environment:
+//   DRABINA_ENGINE        chromium, firefox or webkit
 //   DRABINA_WEB_BUILD     the browser build's folder (tools/web/build.sh)
 //   DRABINA_REPLAY        the desktop's drabina-replay
 //   DRABINA_SCRIPT_STEPS  the desktop's drabina_script_steps
@@ -8,10 +10,11 @@
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { launchChromium } from './chromium.mjs';
 import { Desktop } from './desktop.mjs';
+import { launchEngine } from './engines.mjs';
 import { GamePage } from './game_page.mjs';
 import { serve } from './server.mjs';
+import { instrumentedBuild } from './webkit.mjs';
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 // The clock the screenshots were made with: a page opened with it draws as they do.
@@ -25,25 +28,43 @@ function required(name) {
 
 export async function startSession() {
   const work = required('DRABINA_TEST_WORK');
-  let failures = 0;
+  const engine = required('DRABINA_ENGINE');
+  let failures = 0, skips = 0;
   const check = (ok, what) => {
     console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
     if (!ok) failures++;
   };
-  let server = await serve(required('DRABINA_WEB_BUILD'));
+  const browser = await launchEngine(engine, work, (error) => check(false, `no error on the page: ${error.message}`));
+  const build = engine === 'webkit' ? instrumentedBuild(required('DRABINA_WEB_BUILD'), work)
+                                    : required('DRABINA_WEB_BUILD');
+  let server = await serve(build);
   const others = [];
-  const chromium = await launchChromium(work, (error) => check(false, `no error on the page: ${error.message}`));
   const desktop = new Desktop({root, replayTool: required('DRABINA_REPLAY'), stepsTool: required('DRABINA_SCRIPT_STEPS'),
                                work, clock: kClock});
   return {
     check,
     desktop,
-    consoleLines: chromium.consoleLines,
+    engine,
+    // The folder served: the build, as the engine's pages need it.
+    build,
+    consoleLines: browser.consoleLines,
+    // Whether the engine can do `feature` (engines.mjs); when it cannot,
+    // says that `what` is skipped, and why.
+    can(feature, what) {
+      const reason = browser.lacks(feature);
+      if (reason) {
+        console.log(`skipped: ${what} (${reason})`);
+        skips++;
+      }
+      return !reason;
+    },
+    // Why the engine cannot do `feature`, or null; says nothing.
+    lacks: browser.lacks,
     // A new page of the game, at the screenshots' clock; `prepare(page)`
     // may change the browser before the page loads. `site` is the server
     // (the session's own unless given).
     async gamePage(prepare = async () => {}, site = server) {
-      const page = await chromium.newPage();
+      const page = await browser.newPage();
       await prepare(page);
       return new GamePage(page, `${site.url}?zegar=${kClock}`);
     },
@@ -59,21 +80,22 @@ export async function startSession() {
     },
     // Another server, on a port and so an origin of its own: a browser's
     // storage and service workers as on a first visit.
-    async newSite(folder = required('DRABINA_WEB_BUILD')) {
+    async newSite(folder = build) {
       const site = await serve(folder);
       others.push(site);
       return site;
     },
     // Checks the console, closes everything and ends the process with the verdict.
     async finish(name) {
-      const troubles = chromium.consoleLines.filter((line) => /error|abort|warning/i.test(line));
+      await browser.close();
+      const troubles = browser.consoleLines.filter((line) => /error|abort|warning/i.test(line));
       check(troubles.length === 0, `no errors or warnings on the console: ${troubles.join(' / ')}`);
       // code.js says so when the code could not compile as it came.
-      const fallbacks = chromium.consoleLines.filter((line) => /ArrayBuffer/.test(line));
+      const fallbacks = browser.consoleLines.filter((line) => /ArrayBuffer/.test(line));
       check(fallbacks.length === 0, `the code compiled while it streamed in: ${fallbacks.join(' / ')}`);
-      await chromium.browser.close();
       for (const site of [server, ...others]) await site.close();
-      console.log(failures === 0 ? `${name}: passed` : `${name}: ${failures} failed`);
+      const skipped = skips ? `, ${skips} skipped` : '';
+      console.log(`${name} in ${engine} (${browser.version}): ${failures === 0 ? 'passed' : `${failures} failed`}${skipped}`);
       process.exit(failures === 0 ? 0 : 1);
     },
   };
