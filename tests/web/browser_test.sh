@@ -4,7 +4,8 @@
 # it in headless Chromium, headless Firefox and WebKit's MiniBrowser (on an
 # Xvfb display of its own), with the desktop build (build/, made first by
 # test.sh) reading the scripts and drawing the frames the browser must
-# equal. DRABINA_ENGINES picks engines (default: chromium firefox webkit).
+# equal; a test that needs no browser runs once. DRABINA_ENGINES picks
+# engines (default: chromium firefox webkit).
 #   tests/web/browser_test.sh [TEST.mjs ...]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -30,7 +31,10 @@ tests=("$@")
 ((${#tests[@]})) || tests=(tests/web/*_test.mjs)
 failed=0 runs=0 results=()
 for test in "${tests[@]}"; do
-  for engine in "${engines[@]}"; do
+  # A test that starts no browser session (harness/session.mjs) runs once.
+  in=("${engines[@]}")
+  grep -q "startSession" "$test" || in=(none)
+  for engine in "${in[@]}"; do
     runs=$((runs + 1))
     echo "== $test in $engine"
     if DRABINA_ENGINE=$engine DRABINA_TEST_WORK=$(mktemp -d "$work/XXXX") node "$test"; then

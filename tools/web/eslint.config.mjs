@@ -21,6 +21,11 @@ export default [
     languageOptions: {sourceType: 'script', globals: globals.serviceworker},
   },
   {
+    // Put first into the page WebKit's driver is served (tests/web/harness/webkit.mjs).
+    files: ['tests/web/harness/page_console.js'],
+    languageOptions: {sourceType: 'script', globals: globals.browser},
+  },
+  {
     // Node's names, and the page's for the functions they hand to the page
     // to run there: the browser's, the runtime's Module and FS, and what the
     // accessibility test puts in the page (axe, reader).

@@ -11,7 +11,7 @@
       var lines = JSON.parse(sessionStorage.getItem(kKey) || '[]');
       lines.push([kind, text]);
       sessionStorage.setItem(kKey, JSON.stringify(lines));
-    } catch (error) {
+    } catch {
       kept.push([kind, text]);
     }
   }
@@ -20,7 +20,9 @@
     try {
       lines = lines.concat(JSON.parse(sessionStorage.getItem(kKey) || '[]'));
       sessionStorage.removeItem(kKey);
-    } catch (error) {}
+    } catch {
+      // refused: the lines kept in the page are all there are
+    }
     return lines;
   };
   ['log', 'info', 'warn', 'error', 'debug'].forEach(function (level) {

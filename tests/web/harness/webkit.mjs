@@ -58,7 +58,7 @@ export async function launchWebKit(work, onPageError) {
     try {
       await driver.call('GET', '/status');
       break;
-    } catch (error) {
+    } catch {
       if (tries === 100) throw new Error(`WebKitWebDriver did not start: ${driverErrors}`);
       await new Promise((next) => setTimeout(next, 100));
     }
