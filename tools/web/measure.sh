@@ -15,6 +15,8 @@
 #   - bytes transferred for a whole game (goal: under 1.5 MB), and the first
 #     visit's files as fetched and as a static server would send them
 #     compressed (gzip, brotli)
+#   - the first picture, and the bare page's, in Firefox and WebKit beside
+#     Chromium (tools/web/first_picture.mjs; WebKit on an Xvfb display)
 # Builds WEB_BUILD_DIR (default build-web/) with tools/web/build.sh, or
 # measures the build already in MEASURE_BUILD as it is (an earlier build,
 # say). MEASURE_RUNS sets the page loads timed (default 7); MEASURE_TRACE=FILE
@@ -37,9 +39,9 @@ build=${build:-$served}
 (cd tools/web && npm ci --no-audit --no-fund --loglevel=error)
 
 work=$(mktemp -d)
-server= plain_server=
+server= plain_server= xvfb_pid=
 cleanup() {
-  for pid in $server $plain_server; do kill "$pid" 2>/dev/null || true; done
+  for pid in $server $plain_server $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -52,3 +54,6 @@ plain_port=$port plain_server=$server
 start_local_server "$work" /dev/null isolated
 echo "measuring $build"
 node tools/web/measure.mjs "http://127.0.0.1:$plain_port/" "http://127.0.0.1:$port/" "${MEASURE_RUNS:-7}" "$work"
+source tests/support/xvfb.sh
+start_xvfb 1600x1400
+node tools/web/first_picture.mjs "$work" "${MEASURE_RUNS:-7}"
