@@ -16,6 +16,9 @@ inline constexpr LONG OFFSET_END = 1;
 
 inline constexpr LONG TICKS_PER_SECOND = 50;
 
+// LockRecord's mode: a lock no other program holds at the same time.
+inline constexpr ULONG REC_EXCLUSIVE = 0;
+
 struct DateStamp {
   LONG ds_Days;    // since 1 January 1978
   LONG ds_Minute;  // since midnight
@@ -30,6 +33,9 @@ LONG Seek(BPTR file, LONG position, LONG mode);
 LONG SetFileSize(BPTR file, LONG position, LONG mode);
 BOOL Rename(CONST_STRPTR oldName, CONST_STRPTR newName);
 BOOL DeleteFile(CONST_STRPTR name);
+BPTR OpenUniqueFile(CONST_STRPTR prefix, STRPTR name, LONG size);
+BOOL LockRecord(BPTR file, ULONG offset, ULONG length, ULONG mode, ULONG timeout);
+BOOL UnLockRecord(BPTR file, ULONG offset, ULONG length);
 
 void Delay(LONG ticks);
 LONG PutStr(CONST_STRPTR text);

@@ -65,4 +65,9 @@ std::vector<std::filesystem::path> HostPaths(CONST_STRPTR name);
 std::filesystem::path HostPath(CONST_STRPTR name);
 std::filesystem::path HostWritePath(CONST_STRPTR name);
 
+// A handle for an open descriptor, which it owns from now on (closed when
+// no handle can be made): a stream of fopen's `streamMode`, "rb" for a file
+// only read.
+BPTR HandleFor(int descriptor, const char* streamMode);
+
 }  // namespace platform

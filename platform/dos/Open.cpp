@@ -7,7 +7,6 @@
 // emptying it, and MODE_READWRITE fails on a link, or on a file that has a
 // second name. The host hears of each open for writing, and of its failure.
 #include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/host.h"
 #include "platform/internal.h"
@@ -19,28 +18,10 @@ BPTR OpenFile(CONST_STRPTR name, LONG accessMode) {
   const std::filesystem::path path =
       accessMode == MODE_OLDFILE ? platform::HostPath(name) : platform::HostWritePath(name);
   if (path.empty()) return nullptr;
-  int descriptor = -1;
-  const char* streamMode = nullptr;
-  if (accessMode == MODE_OLDFILE) {
-    descriptor = platform::OpenRegularFile(path, O_RDONLY);
-    streamMode = "rb";
-  } else if (accessMode == MODE_NEWFILE) {
-    descriptor = platform::CreateFreshFile(path);
-    streamMode = "wb";
-  } else if (accessMode == MODE_READWRITE) {
-    descriptor = platform::OpenFileInPlace(path);
-    streamMode = "r+b";
-  }
-  if (descriptor < 0) return nullptr;
-  std::FILE* stream = fdopen(descriptor, streamMode);
-  if (stream == nullptr) {
-    close(descriptor);
-    return nullptr;
-  }
-  auto file = std::make_unique<FileHandle>();
-  file->stream = stream;
-  file->writing = accessMode != MODE_OLDFILE;
-  return platform::Files().Add(std::move(file));
+  if (accessMode == MODE_OLDFILE) return platform::HandleFor(platform::OpenRegularFile(path, O_RDONLY), "rb");
+  if (accessMode == MODE_NEWFILE) return platform::HandleFor(platform::CreateFreshFile(path), "wb");
+  if (accessMode == MODE_READWRITE) return platform::HandleFor(platform::OpenFileInPlace(path), "r+b");
+  return nullptr;
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -248,4 +251,134 @@ TEST_F(DosFiles, SetFileSizeCutsWhatARewriteLeftBehind) {
   EXPECT_EQ(SetFileSize(file, -2, OFFSET_BEGINNING), -1);
   EXPECT_EQ(Close(file), TRUE);
   EXPECT_EQ(drawer_.Read("table.txt"), "a");
+}
+
+TEST_F(DosFiles, AUniqueFileTakesANameNoFileHad) {
+  // Files at names the prefix could give: none may be taken or emptied.
+  for (const char* taken : {"t.", "t.aaaaaa", "t.zzzzzz", "t.000000"}) drawer_.Write(taken, "someone's");
+  std::vector<std::string> made;
+  for (int i = 0; i < 20; ++i) {
+    char name[17] = {};  // exactly the name and its zero
+    BPTR file = OpenUniqueFile("PROGDIR:t.", name, sizeof name);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Write(file, "mine", 4), 4);
+    EXPECT_EQ(Close(file), TRUE);
+    const std::string made_name(name);
+    ASSERT_TRUE(made_name.starts_with("PROGDIR:t.") && made_name.size() == 16) << made_name;
+    EXPECT_EQ(drawer_.Read(made_name.substr(8)), "mine");
+    made.push_back(made_name);
+  }
+  std::sort(made.begin(), made.end());
+  EXPECT_EQ(std::unique(made.begin(), made.end()), made.end());
+  for (const char* taken : {"t.", "t.aaaaaa", "t.zzzzzz", "t.000000"}) EXPECT_EQ(drawer_.Read(taken), "someone's");
+  // A name that would not fit, a volume that does not exist, a folder that
+  // is a file: no file.
+  char small[17] = {};
+  EXPECT_EQ(OpenUniqueFile("PROGDIR:tt.", small, sizeof small), nullptr);
+  EXPECT_EQ(OpenUniqueFile("SYS:t.", small, sizeof small), nullptr);
+  EXPECT_EQ(OpenUniqueFile("PROGDIR:t./", small, sizeof small), nullptr);
+  EXPECT_EQ(platform::Live().files, 0u);
+}
+
+namespace {
+
+// Another process that opens the file and locks it, then does what it is
+// told through the pipe: 'u' lets go of the lock, 'c' closes the file, 'w'
+// waits to be killed. It writes one byte once it holds the lock.
+struct LockHolder {
+  pid_t pid = -1;
+  int orders = -1, holds = -1;
+
+  explicit LockHolder(CONST_STRPTR name) {
+    int toChild[2], fromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+    pid = fork();
+    if (pid == 0) {
+      BPTR file = Open(name, MODE_READWRITE);
+      if (file == nullptr || !LockRecord(file, 0, 0, REC_EXCLUSIVE, 0)) _exit(1);
+      if (write(fromChild[1], "l", 1) != 1) _exit(1);
+      char order = 0;
+      while (read(toChild[0], &order, 1) == 1) {
+        if (order == 'u') UnLockRecord(file, 0, 0);
+        if (order == 'c') Close(file);
+        if (write(fromChild[1], "d", 1) != 1) _exit(1);
+      }
+      _exit(0);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    orders = toChild[1];
+    holds = fromChild[0];
+    char locked = 0;
+    if (read(holds, &locked, 1) != 1) pid = -1;
+  }
+  void Order(char order) const {
+    char done = 0;
+    ASSERT_EQ(write(orders, &order, 1), 1);
+    ASSERT_EQ(read(holds, &done, 1), 1);
+  }
+  ~LockHolder() {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    close(orders);
+    close(holds);
+  }
+};
+
+}  // namespace
+
+TEST_F(DosFiles, ALockIsHeldByOneProgramAtATime) {
+  struct Case {
+    const char* what;
+    char order;  // what the holder does before this program asks; 0 nothing, 'k' is killed
+    BOOL got;
+  };
+  const Case cases[] = {
+      {"held by another program", 0, FALSE},
+      {"let go", 'u', TRUE},
+      {"its file closed", 'c', TRUE},
+      {"its holder killed", 'k', TRUE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LockHolder holder("PROGDIR:table.lock");
+    ASSERT_GT(holder.pid, 0);
+    if (c.order == 'k') {
+      kill(holder.pid, SIGKILL);
+      waitpid(holder.pid, nullptr, 0);
+      holder.pid = -1;
+    } else if (c.order != 0) {
+      holder.Order(c.order);
+    }
+    BPTR file = Open("PROGDIR:table.lock", MODE_OLDFILE);
+    ASSERT_NE(file, nullptr);
+    // A tenth of a second to wait: the holder lets go of nothing meanwhile.
+    EXPECT_EQ(LockRecord(file, 0, 0, REC_EXCLUSIVE, 5), c.got);
+    EXPECT_EQ(UnLockRecord(file, 0, 0), TRUE);
+    EXPECT_EQ(Close(file), TRUE);
+  }
+  // Only an exclusive lock is offered.
+  BPTR file = Open("PROGDIR:table.lock", MODE_OLDFILE);
+  EXPECT_EQ(LockRecord(file, 0, 0, REC_EXCLUSIVE + 1, 0), FALSE);
+  Close(file);
+  EXPECT_EQ(LockRecord(nullptr, 0, 0, REC_EXCLUSIVE, 0), FALSE);
+}
+
+TEST_F(DosFiles, ALockLetGoWhileAnotherWaitsIsTaken) {
+  LockHolder holder("PROGDIR:table.lock");
+  ASSERT_GT(holder.pid, 0);
+  BPTR file = Open("PROGDIR:table.lock", MODE_OLDFILE);
+  ASSERT_NE(file, nullptr);
+  // The holder lets go a moment after this program begins to wait for it.
+  const pid_t letGo = fork();
+  if (letGo == 0) {
+    usleep(200000);
+    kill(holder.pid, SIGKILL);
+    _exit(0);
+  }
+  EXPECT_EQ(LockRecord(file, 0, 0, REC_EXCLUSIVE, 10 * TICKS_PER_SECOND), TRUE);
+  waitpid(letGo, nullptr, 0);
+  Close(file);
 }

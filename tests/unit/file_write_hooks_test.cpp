@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/dos.h"
 #include "platform/host.h"
@@ -62,6 +63,18 @@ TEST_F(FileWriteHooks, TheHostHearsOfEachWriteAndEachFailureAndOfNoRead) {
       {"read", [] { Close(Open("PROGDIR:table.txt", MODE_OLDFILE)); }, ""},
       {"written anew", [] { Close(Open("PROGDIR:table.txt", MODE_NEWFILE)); }, "begins closed "},
       {"read and written", [] { Close(Open("PROGDIR:table.txt", MODE_READWRITE)); }, "begins closed "},
+      {"made under a name of its own",
+       [] {
+         char name[32];
+         Close(OpenUniqueFile("PROGDIR:table.", name, sizeof name));
+       },
+       "begins closed "},
+      {"no name of its own fits",
+       [] {
+         char name[8];
+         OpenUniqueFile("PROGDIR:table.", name, sizeof name);
+       },
+       "begins failed "},
       {"no file can be made where a folder stands", [] { Open("PROGDIR:folder", MODE_NEWFILE); }, "begins failed "},
       {"renamed over a folder", [] { Rename("PROGDIR:table.txt", "PROGDIR:folder"); }, "failed "},
       {"renamed", [] { Rename("PROGDIR:table.txt", "PROGDIR:moved.txt"); }, ""},
@@ -95,8 +108,9 @@ TEST_F(FileWriteHooks, ASaveReadsTheTableAgainOnlyOnceItsWriteHasBegun) {
   EnterResult(name, 5);
   // Another copy's save lands as this one's write begins, as the browser's
   // storage is read back when a tab's turn to write begins.
+  bool began = false;
   host_.onWriteBegins = [&] {
-    if (!drawer_.Has("higscore.dat.new")) drawer_.Write("higscore.dat", tableFile("ALA\n7\nJAN\n6\n", 2));
+    if (!std::exchange(began, true)) drawer_.Write("higscore.dat", tableFile("ALA\n7\nJAN\n6\n", 2));
   };
   SaveHighScores();
   EXPECT_EQ(drawer_.Read("higscore.dat"), tableFile("ALA\n7\nJAN\n6\nEWA\n5\n", 3));
