@@ -21,9 +21,9 @@ void CopyRow(HighScoreTableData& table, int from, int to) {
 
 }  // namespace
 
-void EnterHighScore(HighScoreTableData& table, const UBYTE (&name)[kHighScoreNameSize], LONG level) {
+bool EnterHighScore(HighScoreTableData& table, const UBYTE (&name)[kHighScoreNameSize], LONG level) {
   constexpr int kLast = kHighScoreRows - 1;
-  if (level < table.scores[kLast]) return;
+  if (level < table.scores[kLast]) return false;
   int row = 0;  // where the entry goes
   for (int i = kLast; i >= 0; --i) {
     if (level > table.scores[i]) {
@@ -36,6 +36,7 @@ void EnterHighScore(HighScoreTableData& table, const UBYTE (&name)[kHighScoreNam
   }
   CopyName(name, table.names[row]);
   table.scores[row] = level;
+  return true;
 }
 
 void KeepNewResult(std::vector<NewResult>& results, const UBYTE (&name)[kHighScoreNameSize], LONG score) {

@@ -40,13 +40,13 @@ void LoadHighScores() {
   NewResults.clear();
 }
 
-void EnterResult(const UBYTE (&name)[kHighScoreNameSize], LONG level) {
-  EnterHighScore(HighScoreTable, name, level);
+bool EnterResult(const UBYTE (&name)[kHighScoreNameSize], LONG level) {
   KeepNewResult(NewResults, name, level);
+  return EnterHighScore(HighScoreTable, name, level);
 }
 
 void SaveHighScores() {
-  BPTR newFile = BeginHighScoreSave();
+  HighScoreSave save;
   HighScoreTableData table = HighScoreTable;
   std::string stored;
   // A file that can't be read through tells nothing of who saved.
@@ -58,7 +58,7 @@ void SaveHighScores() {
     }
   }
   const std::string text = HighScoreText(table);
-  if (!FinishHighScoreSave(newFile, text)) return;
+  if (!save.Finish(text)) return;
   // The file now holds this run's results: a second save must not add them again.
   HighScoreTable = table;
   LoadedText = text;

@@ -143,7 +143,6 @@ cmp <(printf '%s\n' "$expected_table") "$work/drawer/higscore.dat" || fail "higs
 [ ! -s "$work/output.txt" ] || fail "unexpected output: $(cat "$work/output.txt")"
 echo "ok: a whole game, and the table written at the end"
 
-rm "$work/drawer/higscore.dat.new" 2>/dev/null || true
 touch -d '2001-01-01' "$work/drawer/higscore.dat"
 "$work/drawer/drabina" >"$work/output.txt" 2>&1 &
 game_pid=$!

@@ -121,7 +121,9 @@ expected_table=$(printf 'ALA\n12\n'; for _ in $(seq 9); do printf '             
 [ -f "$own/higscore.dat" ] || fail "no table in $own: $(ls -la "$own"; cat "$work/output.txt")"
 cmp <(printf '%s\n' "$expected_table") "$own/higscore.dat" ||
   fail "the table is not the twelve-answer win with the player's questions: $(od -c "$own/higscore.dat" | head)"
-[ "$(cd "$own" && find . -type f | sort | tr '\n' ' ')" = "./higscore.dat ./pytania/latwe.apl ./pytania/najtrudniejsze.apl ./pytania/trudniejsze.apl " ] ||
+# The lock file stays beside the table: removed, a copy could lock a file
+# another copy no longer finds.
+[ "$(cd "$own" && find . -type f | sort | tr '\n' ' ')" = "./higscore.dat ./higscore.dat.lock ./pytania/latwe.apl ./pytania/najtrudniejsze.apl ./pytania/trudniejsze.apl " ] ||
   fail "the player's folder holds $(cd "$own" && find . | tr '\n' ' ')"
 snapshot | cmp -s - "$work/shared-before.txt" || fail "the shared data changed: $(snapshot | diff "$work/shared-before.txt" - || true)"
 [ ! -s "$work/output.txt" ] || fail "unexpected output: $(cat "$work/output.txt")"

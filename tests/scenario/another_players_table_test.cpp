@@ -2,13 +2,15 @@
 // where the drawer takes new files; one the player may write is saved, even
 // where the drawer lets only a file's owner replace it; a replaced table
 // keeps its mode. The game runs as another player than root, whom no
-// protection stops.
+// protection stops; run by a player who is not root, the cases of the
+// player's own table run as that player.
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <iostream>
 
 #include "records/high_scores.h"
 #include "tests/scenario/another_player.h"
@@ -17,13 +19,17 @@
 namespace fs = std::filesystem;
 
 TEST(AnotherPlayersTable, ATableIsSavedWhenThePlayerMayWriteItAndKeepsItsMode) {
+  // Root plays as 'nobody', with root as the other player; any other user
+  // plays as itself, and has no other player's file to try.
   const std::optional<std::string> as = AsAnotherPlayer();
-  const passwd* player = getpwnam("nobody");
-  const group* players = getgrnam("nogroup");
-  if (geteuid() != 0 || !as || player == nullptr || players == nullptr) {
-    GTEST_SKIP() << "needs root with setpriv (util-linux) and a player 'nobody' to make one player's file and run as "
-                    "another";
+  const bool root = geteuid() == 0;
+  const passwd* nobody = getpwnam("nobody");
+  const group* nogroup = getgrnam("nogroup");
+  if (!as || (root && (nobody == nullptr || nogroup == nullptr))) {
+    GTEST_SKIP() << "root needs setpriv (util-linux) and a player 'nobody' to run as another player";
   }
+  const uid_t player = root ? nobody->pw_uid : geteuid();
+  const gid_t players = root ? nogroup->gr_gid : getegid();
   TestDrawer drawer;
   drawer.WithAll();
   drawer.Write("close.replay", "tick\nclose\n");
@@ -48,10 +54,13 @@ TEST(AnotherPlayersTable, ATableIsSavedWhenThePlayerMayWriteItAndKeepsItsMode) {
   const fs::path tableFile = drawer.Path() / "higscore.dat";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::remove(tableFile);
+    if (!c.playersOwn && !root) {
+      std::cout << "skipped, as no other player's file can be made: " << c.what << "\n";
+      continue;
+    }
+    for (const std::string& name : drawer.Names("higscore.dat")) fs::remove(drawer.Path() / name);
     drawer.Write("higscore.dat", old);
-    const uid_t owner = c.playersOwn ? player->pw_uid : 0;
-    ASSERT_EQ(chown(tableFile.c_str(), owner, c.playersOwn ? players->gr_gid : 0), 0);
+    if (root) ASSERT_EQ(chown(tableFile.c_str(), c.playersOwn ? player : 0, c.playersOwn ? players : 0), 0);
     fs::permissions(tableFile, c.tablePerms);
     fs::permissions(drawer.Path(), c.drawerPerms);
     const ToolRun run = RunTool(*as + "'" + DRABINA_REPLAY + "' --progdir '" + drawer.Path().string() + "' '" +
@@ -63,6 +72,6 @@ TEST(AnotherPlayersTable, ATableIsSavedWhenThePlayerMayWriteItAndKeepsItsMode) {
     struct stat status {};
     ASSERT_EQ(stat(tableFile.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, unsigned(c.tablePerms));
-    EXPECT_FALSE(drawer.Has("higscore.dat.new"));
+    EXPECT_EQ(drawer.Names("higscore.dat.new"), std::vector<std::string>{});
   }
 }

@@ -1,6 +1,8 @@
 // Start-up, the intro and shutdown of the whole program on the headless host.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "platform/handed_out.h"
 #include "platform/host/headless/png_file.h"
 #include "records/high_scores.h"
@@ -24,10 +26,13 @@ std::vector<std::string> ClosedLibraries(const std::vector<std::string>& opened)
   return closes;
 }
 
+// Each save's new file has a name of its own: here it reads as ".new.*".
 std::vector<std::string> Closes(const ProgramRun& run) {
+  const std::regex ownName(R"(\.new\.[a-z0-9]{6} )");
   std::vector<std::string> closes;
   for (const auto& event : run.traced) {
-    if (event.starts_with("Close") || event.starts_with("Rename")) closes.push_back(event);
+    if (event.starts_with("Close") || event.starts_with("Rename"))
+      closes.push_back(std::regex_replace(event, ownName, ".new.* "));
   }
   return closes;
 }
@@ -109,7 +114,7 @@ TEST(Shutdown, SavesTheTableThenClosesTheWindowFontsAndLibrariesInOrder) {
   drawer.WithAll();
   const ProgramRun run = RunFromScreen(drawer, NextScreen::MainMenu, "close\n");
   EXPECT_EQ(run.returnCode, 0);
-  std::vector<std::string> expected = {"Rename PROGDIR:higscore.dat.new PROGDIR:higscore.dat", "CloseWindow",
+  std::vector<std::string> expected = {"Rename PROGDIR:higscore.dat.new.* PROGDIR:higscore.dat", "CloseWindow",
                                        "CloseFont 22", "CloseFont 15"};
   for (const auto& close : ClosedLibraries(kLibraries)) expected.push_back(close);
   EXPECT_EQ(Closes(run), expected);

@@ -53,7 +53,7 @@ TEST(NotAFile, TheProgramReportsItAsAFileThatWontLoadAndGoesOn) {
     const ProgramRun run = PlayGame(drawer, WrongClick(0) + "close\n");
     EXPECT_EQ(run.output, AmigaPL(c.output));
     EXPECT_EQ(run.held, platform::LiveCounts{});
-    EXPECT_FALSE(drawer.Has("higscore.dat.new"));
+    EXPECT_EQ(drawer.Names("higscore.dat.new"), std::vector<std::string>{});
     if (c.stand == Stand::Folder && std::string(c.file) == "higscore.dat") {
       EXPECT_TRUE(std::filesystem::is_directory(drawer.Path() / c.file));  // nothing to save into
     } else {

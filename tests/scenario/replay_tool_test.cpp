@@ -46,7 +46,7 @@ TEST(ReplayTool, ExitStatusTellsHowTheRunEnded) {
   }
 }
 
-TEST(ReplayTool, ADrawerThatTakesNoNewFilesHasItsTableRewrittenInPlace) {
+TEST(ReplayTool, ADrawerThatTakesNoNewFilesHasItsTableRewrittenInPlaceNeverThroughALink) {
   // The run must really lack the right to make files in the drawer.
   const std::optional<std::string> as = AsAnotherPlayer();
   if (!as) GTEST_SKIP() << "running as root without setpriv (util-linux): no way to run without the right to write";
@@ -62,17 +62,21 @@ TEST(ReplayTool, ADrawerThatTakesNoNewFilesHasItsTableRewrittenInPlace) {
   struct Case {
     const char* what;
     std::filesystem::perms filePerms;
+    bool linked;  // the table's name is a link to a file the player may write
     std::string expected;
   };
   const Case cases[] = {
-      {"table file writable", std::filesystem::perms(0666), saved},
-      {"table file read-only too", std::filesystem::perms(0444), old},
+      {"table file writable", std::filesystem::perms(0666), false, saved},
+      {"table file read-only too", std::filesystem::perms(0444), false, old},
+      {"a link at the table's name", std::filesystem::perms(0666), true, old},
   };
   const auto drawerPath = drawer.Path();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    drawer.Write("higscore.dat", old);
-    std::filesystem::permissions(drawerPath / "higscore.dat", c.filePerms);
+    std::filesystem::remove(drawerPath / "higscore.dat");
+    drawer.Write(c.linked ? "victim.txt" : "higscore.dat", old);
+    if (c.linked) std::filesystem::create_symlink("victim.txt", drawerPath / "higscore.dat");
+    std::filesystem::permissions(drawerPath / (c.linked ? "victim.txt" : "higscore.dat"), c.filePerms);
     std::filesystem::permissions(drawerPath, std::filesystem::perms(0555));
     const ToolRun probe = RunTool(*as + "touch '" + (drawerPath / "probe").string() + "' 2>/dev/null");
     const ToolRun run = RunTool(*as + "'" + DRABINA_REPLAY + "' --progdir '" + drawerPath.string() + "' '" +
@@ -82,7 +86,8 @@ TEST(ReplayTool, ADrawerThatTakesNoNewFilesHasItsTableRewrittenInPlace) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(drawer.Read("higscore.dat"), c.expected);
-    EXPECT_FALSE(drawer.Has("higscore.dat.new"));
+    EXPECT_EQ(std::filesystem::is_symlink(drawerPath / "higscore.dat"), c.linked);
+    EXPECT_EQ(drawer.Names("higscore.dat.new"), std::vector<std::string>{});
   }
 }
 

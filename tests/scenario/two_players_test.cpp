@@ -132,3 +132,37 @@ TEST(TwoPlayers, BothReadBeforeEitherWritesAndEveryResultIsKept) {
     EXPECT_EQ(drawer.Read("higscore.dat"), c.saved);
   }
 }
+
+TEST(TwoPlayers, CopiesSavingAtOnceKeepEveryResult) {
+  // Rows below every result, so that no result pushes another out.
+  std::string table;
+  for (int row = 0; row < kHighScoreRows; ++row) table += std::string(kHighScoreNameSize - 1, ' ') + "\n-1\n";
+  constexpr int kCopies = 4, kRounds = 5;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    TestDrawer drawer;
+    FillDrawer(drawer);
+    drawer.With("grafika");
+    drawer.Write("higscore.dat", table);
+    std::vector<Copy> copies;
+    for (int i = 0; i < kCopies; ++i)
+      copies.push_back(Start(drawer, Game(std::string("P") + char('A' + i), 0) + "close\n"));
+    char byte = 0;
+    for (const Copy& copy : copies) ASSERT_EQ(read(copy.ready, &byte, 1), 1) << "a copy ended before its window";
+    // All have read the table; all go on at once, and save at the end
+    // screen and at shutdown.
+    for (const Copy& copy : copies) ASSERT_EQ(write(copy.go, &byte, 1), 1);
+    for (const Copy& copy : copies) {
+      int status = 0;
+      ASSERT_EQ(waitpid(copy.pid, &status, 0), copy.pid);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+      close(copy.ready);
+      close(copy.go);
+    }
+    const std::string saved = drawer.Read("higscore.dat");
+    for (int i = 0; i < kCopies; ++i) {
+      EXPECT_NE(saved.find(std::string("P") + char('A' + i) + "\n0\n"), std::string::npos) << saved;
+    }
+    EXPECT_EQ(drawer.Names("higscore.dat.new"), std::vector<std::string>{});
+  }
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -45,6 +46,16 @@ std::string TestDrawer::Read(const std::filesystem::path& relative) const {
 }
 
 bool TestDrawer::Has(const std::filesystem::path& relative) const { return std::filesystem::exists(path_ / relative); }
+
+std::vector<std::string> TestDrawer::Names(std::string_view prefix) const {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+    std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix)) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 namespace {
 

@@ -33,6 +33,8 @@ class TestDrawer {
   // The file's bytes; empty when it is missing.
   std::string Read(const std::filesystem::path& relative) const;
   bool Has(const std::filesystem::path& relative) const;
+  // The names in the drawer's own folder that start with `prefix`, sorted.
+  std::vector<std::string> Names(std::string_view prefix = "") const;
   const std::filesystem::path& Path() const { return path_; }
 
  private:

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <random>
 
@@ -67,7 +68,10 @@ TEST(HighScoreCrash, AKilledSaveLeavesTheOldOrTheNewTableWhole) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended by itself, status " << status;
-    if (drawer.Has("higscore.dat.new")) ++killedWhileNewFileExisted;
+    // A killed save leaves its own new file; the next kill's must be told apart.
+    const std::vector<std::string> left = drawer.Names("higscore.dat.new.");
+    if (!left.empty()) ++killedWhileNewFileExisted;
+    for (const std::string& name : left) std::filesystem::remove(drawer.Path() / name);
 
     const std::string onDisk = drawer.Read("higscore.dat");
     ASSERT_TRUE(onDisk == texts[0] || onDisk == texts[1]) << "after kill " << kill << " the file holds:\n" << onDisk;

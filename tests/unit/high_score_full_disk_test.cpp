@@ -47,9 +47,6 @@ TEST_F(HighScoreFullDisk, ASaveWithNoRoomKeepsTheOldTableWhole) {
     SaveHighScores();
   }
   EXPECT_EQ(drawer_.Read("higscore.dat"), old);
-  std::vector<std::string> left;
-  for (const auto& entry : std::filesystem::directory_iterator(drawer_.Path())) {
-    left.push_back(entry.path().filename().string());
-  }
-  EXPECT_EQ(left, std::vector<std::string>{"higscore.dat"});
+  // The lock file takes no room.
+  EXPECT_EQ(drawer_.Names(), (std::vector<std::string>{"higscore.dat", "higscore.dat.lock"}));
 }

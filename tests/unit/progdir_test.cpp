@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -118,7 +119,10 @@ TEST_F(InstalledProgdir, SavesIntoThePlayersFolderMadeOnTheFirstSave) {
   const std::string text = HighScoreText(HighScoreTable);
   SaveHighScores();
   EXPECT_EQ(home_.Read(".local/share/drabina/higscore.dat"), text);
-  EXPECT_FALSE(home_.Has(".local/share/drabina/higscore.dat.new"));
+  std::vector<std::string> made;
+  for (const auto& entry : fs::directory_iterator(own_)) made.push_back(entry.path().filename().string());
+  std::sort(made.begin(), made.end());
+  EXPECT_EQ(made, (std::vector<std::string>{"higscore.dat", "higscore.dat.lock"}));
   EXPECT_EQ(ReadAll("PROGDIR:higscore.dat"), text);
   // Removing and renaming reach the player's folder only.
   EXPECT_EQ(DeleteFile("PROGDIR:pytania/latwe.apl"), FALSE);
@@ -146,7 +150,7 @@ TEST(InstalledProgdirUnwritable, TheSaveFailsAndNothingIsLost) {
     EXPECT_EQ(Open("PROGDIR:higscore.dat.new", MODE_NEWFILE), nullptr);
     SaveHighScores();
     EXPECT_EQ(shared.Read("higscore.dat"), "shared table");
-    EXPECT_FALSE(shared.Has("higscore.dat.new"));
+    EXPECT_EQ(shared.Names(), (std::vector<std::string>{"higscore.dat", "pytania"}));
     if (c.fileInPlaceOfTheFolder) {
       EXPECT_EQ(home.Read("drabina"), "a file");
     }
