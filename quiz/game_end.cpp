@@ -28,8 +28,10 @@ NextScreen RunGameEnd() {
   Move(WindowRastPort, 240, 240);
   const std::string_view prize = PrizeText(GameLevel);
   Text(WindowRastPort, prize.data(), ULONG(prize.size()));
-  EnterResult(PlayerName, GameLevel);
   DescribeGameEnd();
+  // Stored at once as well as at shutdown: a program that ends without
+  // shutting down (a closed browser tab, a killed process) keeps it too.
+  if (EnterResult(PlayerName, GameLevel)) SaveHighScores();
 
   for (;;) {
     if (!TakeInputMessage(MainWindow)) continue;

@@ -106,6 +106,37 @@ TEST_F(Game, LostGamesEndWithTheirPrizeAndScore) {
   }
 }
 
+TEST_F(Game, AResultThatEntersTheTableIsStoredOnTheEndScreen) {
+  // The script stops on the end screen, as a program ends that is never
+  // shut down: a closed browser tab, a killed process.
+  const std::string kept = TableText({{"ANNA", 9}, {"BOLEK", 7}, {"CELINA", 5}, {"DAREK", 3}, {"EWA", 1}});
+  // More than a save writes: a save would show by cutting it off.
+  const std::string full =
+      TableText({{"A", 5}, {"B", 5}, {"C", 5}, {"D", 5}, {"E", 5}, {"F", 5}, {"G", 5}, {"H", 5}, {"I", 5}, {"J", 5}}) +
+      "PONAD\n9\n";
+  struct Case {
+    const char* what;
+    std::string before;
+    int rightAnswers;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"a result that enters", kept, 4,
+       TableText({{"ANNA", 9}, {"BOLEK", 7}, {"CELINA", 5}, {"", 4}, {"DAREK", 3}, {"EWA", 1}})},
+      {"a result below the last row", full, 4, full},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    drawer_.Write("higscore.dat", c.before);
+    FreshProgram();
+    const ProgramRun run = RunFromScreen(drawer_, NextScreen::Game,
+                                         RightAnswersUpTo(c.rightAnswers) + WrongClick(c.rightAnswers) + "snap end\n");
+    EXPECT_TRUE(run.scriptRanOut);
+    EXPECT_EQ(run.snaps.count("end"), 1u) << "the end screen was not reached";
+    EXPECT_EQ(drawer_.Read("higscore.dat"), c.after);
+  }
+}
+
 TEST_F(Game, ClickOutsideTheBoxesOrOtherInputChangesNothing) {
   const ProgramRun run = Play(
       "snap before\n"
