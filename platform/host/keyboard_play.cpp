@@ -9,6 +9,9 @@ using window_input::KeyMessage;
 constexpr UWORD kTab = 9;
 constexpr UWORD kReturn = 13;
 constexpr UWORD kSpace = 32;
+// Longer than between two keys of someone typing, shorter than reading a
+// question and its answers.
+constexpr double kTypingPause = 1000;
 
 bool Is(const KeyMessage& pressed, Key key) {
   const auto named = window_input::NamedKey(key, 0);
@@ -50,10 +53,15 @@ Action Focus::ClickOn(int control) {
   return {Action::Kind::Click, WORD((hit.MinX + hit.MaxX) / 2), WORD((hit.MinY + hit.MaxY) / 2)};
 }
 
-Action Focus::Press(const KeyMessage& key) {
+Action Focus::Press(const KeyMessage& key, double at) {
   const bool tab = Typed(key, kTab);
+  const bool onName = focused_ >= 0 && screen_.controls[focused_].kind == ControlKind::NameField;
+  const bool typedOn = typing_ && at - lastKeyAt_ < kTypingPause;
+  typing_ = (onName && !Typed(key, kReturn)) || (typedOn && !onName);
+  lastKeyAt_ = at;
+  if (typedOn && !onName) return {};
   if (screen_.controls.empty()) return {};
-  if (focused_ >= 0 && screen_.controls[focused_].kind == ControlKind::NameField && !tab) return {};
+  if (onName && !tab) return {};
   if ((tab && !Shifted(key)) || Is(key, Key::Down) || Is(key, Key::Right)) {
     focused_ = Next(focused_, 1);
     return {Action::Kind::None};
@@ -79,8 +87,8 @@ std::optional<Rectangle> Focus::Ring() const {
   return screen_.controls[focused_].hit;
 }
 
-void Post(Focus& focus, const KeyMessage& key) {
-  const Action action = focus.Press(key);
+void Post(Focus& focus, const KeyMessage& key, double at) {
+  const Action action = focus.Press(key, at);
   if (action.kind == Action::Kind::Key) window_input::Post(key);
   if (action.kind == Action::Kind::Click) window_input::Click(action.x, action.y);
 }

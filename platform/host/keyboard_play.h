@@ -11,7 +11,11 @@
 // focused one; a control's shortcut keys act on it wherever the focus is.
 // While the name field has the focus every key but Tab is the game's, as
 // typed. Any other key goes to the game unchanged, and so does every key on
-// a screen with nothing to click.
+// a screen with nothing to click. Keys typed on without a pause after the
+// name screen has ended under them (the twelfth key of a name starts the
+// game) are the name's too: until a pause, or Return typed into the name,
+// they go to the game as typed, which takes no key outside the name screen,
+// so they never answer a question the player has not seen, nor use a help.
 #pragma once
 
 #include <optional>
@@ -38,7 +42,8 @@ class Focus {
   // unchanged) the focus stays on its control, or moves on from one that no
   // longer takes a click; on another, it goes to the first that does.
   void Describe(const ScreenDescription& description);
-  Action Press(const window_input::KeyMessage& key);
+  // `at`: when the key was pressed, in milliseconds of the host's clock.
+  Action Press(const window_input::KeyMessage& key, double at);
   // Where the ring goes; nothing when no control has the focus.
   std::optional<Rectangle> Ring() const;
   // The focused control's index in the description, or -1.
@@ -52,9 +57,12 @@ class Focus {
 
   ScreenDescription screen_;
   int focused_ = -1;
+  bool typing_ = false;  // keys typed into the name field, and none since came after a pause
+  double lastKeyAt_ = 0;
 };
 
-// Posts to the window what a key comes to: the key itself, or a click.
-void Post(Focus& focus, const window_input::KeyMessage& key);
+// Posts to the window what a key pressed at `at` comes to: the key itself,
+// or a click.
+void Post(Focus& focus, const window_input::KeyMessage& key, double at);
 
 }  // namespace keyboard_play

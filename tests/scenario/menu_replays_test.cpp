@@ -89,5 +89,17 @@ TEST_F(MenuReplays, KeysAlonePlayAWholeGameOnlyWithTheOption) {
   EXPECT_FALSE(without.Has("higscore.dat")) << "nothing ended the program";
 }
 
+// A name typed on past its end: the keys after the twelfth answer nothing,
+// and the first question is answered by the key pressed after a pause.
+TEST_F(MenuReplays, KeysTypedOnPastTheNameAnswerNothing) {
+  const ToolRun run = RunReplay(drawer_, "keyboard-long-name.replay", "--keyboard");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, kIntroMessages);
+  EXPECT_EQ(PixelAt(SnapFile(drawer_, "first-question"), 5, 5), kGameColour) << "the game, not its end";
+  std::string file;
+  for (int row = 1; row < 10; ++row) file += "             \n0\n";
+  EXPECT_EQ(drawer_.Read("higscore.dat"), file + "ALEKSANDRAK\n0\n") << "no question answered before B";
+}
+
 }  // namespace
 }  // namespace menu_screens

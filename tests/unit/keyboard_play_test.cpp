@@ -82,8 +82,8 @@ TEST(KeyboardPlay, KeysMoveTheFocusOverWhatTakesAClickAndActOnIt) {
     SCOPED_TRACE(c.what);
     keyboard_play::Focus focus;
     focus.Describe(Question());
-    for (const KeyMessage& key : c.before) focus.Press(key);
-    EXPECT_EQ(focus.Press(c.key), c.action);
+    for (const KeyMessage& key : c.before) focus.Press(key, 0);
+    EXPECT_EQ(focus.Press(c.key, 0), c.action);
     EXPECT_EQ(focus.Focused(), c.focusAfter);
   }
 }
@@ -97,8 +97,8 @@ TEST(KeyboardPlay, TheFocusStaysOnItsScreenAndStartsAfreshOnAnother) {
 
   // The same question described anew (a help used): the focus stays, and
   // leaves a control that no longer takes a click for the next that does.
-  focus.Press(Typed(9));
-  focus.Press(Typed(9));
+  focus.Press(Typed(9), 0);
+  focus.Press(Typed(9), 0);
   ASSERT_EQ(focus.Focused(), 5);
   ScreenDescription friendUsed = Question();
   friendUsed.controls[5].available = false;
@@ -115,7 +115,7 @@ TEST(KeyboardPlay, TheFocusStaysOnItsScreenAndStartsAfreshOnAnother) {
   focus.Describe({.kind = ScreenKind::Information, .heading = "Jak grać?"});
   EXPECT_EQ(focus.Focused(), -1);
   EXPECT_FALSE(focus.Ring().has_value());
-  for (const KeyMessage& key : {Typed(9), Typed(13), Typed(32), Typed('a')}) EXPECT_EQ(focus.Press(key), kTheKey);
+  for (const KeyMessage& key : {Typed(9), Typed(13), Typed(32), Typed('a')}) EXPECT_EQ(focus.Press(key, 0), kTheKey);
 }
 
 TEST(KeyboardPlay, TheNameFieldTakesEveryKeyButTab) {
@@ -126,10 +126,10 @@ TEST(KeyboardPlay, TheNameFieldTakesEveryKeyButTab) {
   ASSERT_EQ(focus.Focused(), 0);
   for (const KeyMessage& key :
        {Typed('a'), Typed('t'), Typed('5'), Typed(13), Typed(32), Typed(8), Typed(2), Typed(27), Named(Key::Down)}) {
-    EXPECT_EQ(focus.Press(key), kTheKey) << key.code;
+    EXPECT_EQ(focus.Press(key, 0), kTheKey) << key.code;
   }
-  EXPECT_EQ(focus.Press(Typed(9)), kMoved);
-  EXPECT_EQ(focus.Press(Typed(9, IEQUALIFIER_RSHIFT)), kMoved);
+  EXPECT_EQ(focus.Press(Typed(9), 0), kMoved);
+  EXPECT_EQ(focus.Press(Typed(9, IEQUALIFIER_RSHIFT), 0), kMoved);
   EXPECT_EQ(focus.Focused(), 0);
 }
 
@@ -138,6 +138,60 @@ TEST(KeyboardPlay, EscLeavesWhereAClickAnywhereLeaves) {
   focus.Describe({.kind = ScreenKind::GameEnd,
                   .heading = "Koniec gry",
                   .controls = {Control(ControlKind::Button, "Wróć do menu", {0, 1, 639, 479}, true, "\x1b")}});
-  EXPECT_EQ(focus.Press(Typed(27)), ClickAt(319, 240));
-  EXPECT_EQ(focus.Press(Typed(13)), ClickAt(319, 240));
+  EXPECT_EQ(focus.Press(Typed(27), 0), ClickAt(319, 240));
+  EXPECT_EQ(focus.Press(Typed(13), 0), ClickAt(319, 240));
+}
+
+TEST(KeyboardPlay, KeysTypedOnAfterTheNameNeverActOnTheNextScreen) {
+  struct Press {
+    KeyMessage key;
+    double at;
+    Action action = kTheKey;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Press> name;  // typed into the name field, whose screen then ends
+    std::vector<Press> question;
+  };
+  // A name typed past its eleven characters: the twelfth key starts the game.
+  std::vector<Press> longName;
+  for (int i = 0; i < 12; ++i) longName.push_back({Typed('a' + i), 100.0 * i});
+  const Case cases[] = {
+      {"keys typed on at once",
+       longName,
+       {{Typed('a'), 1200},
+        {Typed('d'), 1300},
+        {Typed(13), 1400},
+        {Typed(32), 1500},
+        {Typed(9), 1600},
+        {Typed('t'), 1700}}},
+      {"typed on for long, a key at a time", longName,
+       [] {
+         std::vector<Press> typedOn;
+         for (int i = 0; i < 40; ++i) typedOn.push_back({Typed('a'), 1200.0 + 900 * i});
+         return typedOn;
+       }()},
+      {"a key after a pause acts", longName, {{Typed('a'), 1100 + 1000, ClickAt(175, 400)}}},
+      {"the run ends with its pause, whatever comes later",
+       longName,
+       {{Typed('b'), 1200}, {Typed('d'), 1200 + 1000, ClickAt(455, 450)}, {Typed('t'), 2250, ClickAt(536, 38)}}},
+      {"a name ended by Return: the next key acts at once",
+       {{Typed('e'), 0}, {Typed('w'), 100}, {Typed('a'), 200}, {Typed(13), 300}},
+       {{Typed('a'), 310, ClickAt(175, 400)}}},
+      {"a name left by Tab is still being typed", {{Typed('e'), 0}, {Typed(9), 100, kMoved}}, {{Typed('a'), 200}}},
+  };
+  const ScreenDescription nameScreen = {.kind = ScreenKind::NameEntry,
+                                        .heading = "Jak się nazywasz?",
+                                        .controls = {Control(ControlKind::NameField, "Imię", {200, 305, 364, 326})}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    keyboard_play::Focus focus;
+    focus.Describe(nameScreen);
+    for (const Press& press : c.name) EXPECT_EQ(focus.Press(press.key, press.at), press.action);
+    focus.Describe(Question());
+    for (const Press& press : c.question) {
+      SCOPED_TRACE(press.at);
+      EXPECT_EQ(focus.Press(press.key, press.at), press.action);
+    }
+  }
 }

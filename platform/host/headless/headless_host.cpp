@@ -91,7 +91,7 @@ bool HeadlessHost::RunScript(bool pausing) {
       case ScriptLine::Kind::Key: {
         const window_input::KeyMessage key{IDCMP_VANILLAKEY, UWORD(line.code), 0};
         if (options_.keyboardPlay) {
-          keyboard_play::Post(focus_, key);
+          keyboard_play::Post(focus_, key, double(elapsedTicks_) * 1000 / TICKS_PER_SECOND);
         } else {
           window_input::Post(key);
         }

@@ -163,7 +163,7 @@ void SdlHost::Sleep(double milliseconds, bool /*forInput: a pause takes the even
       case SDL_TEXTINPUT:
         for (const auto& key : sdl_keys::Translate(event, d.typedWith)) {
           if (keyboard_) {
-            keyboard_play::Post(*keyboard_, key);
+            keyboard_play::Post(*keyboard_, key, double(event.common.timestamp));
             ringMoved_ = true;
           } else {
             window_input::Post(key);
