@@ -16,8 +16,8 @@ W którym roku Polska odzyskaîa niepodlegîoôê
 po okresie zaborów?
 1914
 1918
-1920
-1921
+1919
+1922
 100
 Który król, jak mówi powiedzenie, zastaî Polskë
 drewnianâ, a zostawiî murowanâ?
@@ -66,7 +66,7 @@ Kto byî naczelnikiem powstania w 1794 roku?
 Józef Poniatowski
 Tadeusz Koôciuszko
 Jan Henryk Dâbrowski
-Józef Piîsudski
+Romuald Traugutt
 100
 Ile lat minëîo od trzeciego rozbioru Polski
 do odzyskania niepodlegîoôci?
@@ -117,7 +117,7 @@ Kartagina
 Troja
 Sparta
 1000
-Który wîadca Macedonii podbiî imperium perskie?
+Który staroûytny wódz podbiî imperium perskie?
 
 Juliusz Cezar
 Hannibal
@@ -173,8 +173,8 @@ Nad Morzem Baîtyckim
 Nad Morzem Czarnym
 Nad Morzem Ôródziemnym
 100
-Ile województw ma Polska?
-
+Na ile województw podzielono Polskë
+w reformie z 1999 roku?
 12
 14
 16
@@ -192,7 +192,7 @@ Jaki ocean oddziela Europë od Ameryki Póînocnej?
 Atlantycki
 Spokojny
 Indyjski
-Arktyczny
+Poîudniowy
 1000
 Który ocean jest najwiëkszy na Ziemi?
 
@@ -257,15 +257,15 @@ Londynu
 Edynburga
 Manchesteru
 100
-Jaki zwiâzek chemiczny ma wzór H2O?
+Jaki zwiâzek chemiczny ma wzór NaCl?
 
-Woda
-Nadtlenek wodoru
-Amoniak
-Metan
+Sól kuchenna
+Soda oczyszczona
+Cukier
+Kreda
 1000
-Ile planet krâûy wokóî Sîoïca w Ukîadzie Sîonecznym?
-
+Ile planet liczy Ukîad Sîoneczny
+wedîug definicji z 2006 roku?
 7
 8
 9
@@ -544,8 +544,8 @@ W "Ôpiâcej królewnie"
 W "Czerwonym Kapturku"
 W "Jasiu i Maîgosi"
 10
-Kto napisaî ksiâûkë "Kamienie na szaniec"?
-
+Kto opisaî w ksiâûce losy Rudego, Alka
+i Zoôki z Szarych Szeregów?
 Melchior Waïkowicz
 Arkady Fiedler
 Zofia Kossak
@@ -782,13 +782,6 @@ Goniec
 Wieûa
 Hetman
 1000
-W jakim sporcie walka moûe sië zakoïczyê
-nokautem?
-W szermierce
-W zapasach
-W boksie
-W judo
-10
 Co w piîce noûnej oznacza hat-trick?
 
 Trzy gole jednego gracza
@@ -803,13 +796,6 @@ W Norwegii i Finlandii
 W Szwajcarii i Wîoszech
 W Niemczech i Austrii
 1
-Z jakâ dyscyplinâ sportu kojarzy sië Wimbledon?
-
-Z golfem
-Z krykietem
-Z tenisem
-Z polo
-10
 Które zwierzë lâdowe jest najszybsze?
 
 Gepard
@@ -866,7 +852,7 @@ Tuïczyk
 Delfin
 Oômiornica
 10
-Która puszcza sîynie z ûubrów?
+Która puszcza leûy na granicy Polski i Biaîorusi?
 
 Puszcza Biaîowieska
 Puszcza Kampinoska
@@ -908,6 +894,13 @@ Goîâb
 Paw
 Sroka
 1000
+Który ptak podrzuca jaja do gniazd innych ptaków?
+
+Sroka
+Dudek
+Kukuîka
+Szpak
+10
 Gdzie ûyje pingwin cesarski?
 
 Na Grenlandii
@@ -928,6 +921,13 @@ Narodowe Ôwiëto Niepodlegîoôci?
 3 maja
 1 listopada
 15 sierpnia
+1000
+Jak nazywa sië zupa na zakwasie z mâki ûytniej?
+
+Ûurek
+Krupnik
+Kapuôniak
+Rosóî
 1000
 Ile potraw wedîug tradycji podaje sië
 na wigilijnâ wieczerzë?
@@ -1008,7 +1008,7 @@ Na wyspie Wolin
 100
 W jakim païstwie ûyjâ na wolnoôci kangury?
 
-W Nowej Zelandii
+W Argentynie
 W RPA
 W Australii
 W Brazylii
@@ -1062,13 +1062,6 @@ Wyolbrzymia drobiazgi
 Pracuje bardzo dokîadnie
 Marnuje pieniâdze
 100
-Kto jest autorem "Kubusia Puchatka"?
-
-Lewis Carroll
-Beatrix Potter
-A.A. Milne
-Kenneth Grahame
-10
 Kto napisaî "Dzieci z Bullerbyn"?
 
 Tove Jansson
@@ -1076,13 +1069,6 @@ Astrid Lindgren
 Roald Dahl
 Michael Ende
 100
-Kto napisaî "Anië z Zielonego Wzgórza"?
-
-Lucy Maud Montgomery
-Louisa May Alcott
-Frances H. Burnett
-Jane Austen
-1000
 Ilu muzyków gra w kwartecie?
 
 2
@@ -1090,13 +1076,13 @@ Ilu muzyków gra w kwartecie?
 4
 5
 10
-Jakiej narodowoôci byî malarz Pablo Picasso?
+Kto namalowaî "Bitwë pod Grunwaldem"?
 
-Francuskiej
-Hiszpaïskiej
-Wîoskiej
-Portugalskiej
-100
+Jan Matejko
+Józef Cheîmoïski
+Jacek Malczewski
+Wojciech Kossak
+1000
 W jakiej miejscowoôci urodziî sië Fryderyk Chopin?
 
 W Ûelazowej Woli
@@ -1125,13 +1111,6 @@ w meczu piîki noûnej?
 100
 120
 100
-Wsad to efektowne zagranie w którym sporcie?
-
-W koszykówce
-W siatkówce
-W piîce rëcznej
-W tenisie
-1000
 W której grze strike oznacza przewrócenie
 wszystkich pinów pierwszym rzutem?
 W bilardzie
@@ -1146,8 +1125,8 @@ Z Korei
 Z Japonii
 Z Mongolii
 10
-Ile pionków ma kaûdy gracz na poczâtku
-partii szachów?
+Ile pionów ma kaûdy gracz na poczâtku
+partii szachów, nie liczâc figur?
 6
 8
 10
@@ -1281,14 +1260,14 @@ Jan Paweî I
 100
 W którym roku Polska wstâpiîa do Unii Europejskiej?
 
-1999
+1995
 2004
 2007
 2010
 100
 W którym roku samoloty porwane przez terrorystów
 uderzyîy w wieûe World Trade Center?
-1999
+1998
 2001
 2003
 2005
@@ -1335,6 +1314,13 @@ Zasilacz
 Monitor
 Gîoônik
 1000
+Którâ firmë zaîoûyli w 1976 roku
+Steve Jobs i Steve Wozniak?
+Microsoft
+IBM
+Apple
+Intel
+10
 Ile groszy ma jeden zîoty?
 
 10
@@ -1342,8 +1328,8 @@ Ile groszy ma jeden zîoty?
 100
 1000
 10
-Jaka waluta trafiîa do portfeli mieszkaïców
-wielu krajów Unii Europejskiej w 2002 roku?
+Jaka waluta trafiîa w 2002 roku do portfeli
+mieszkaïców Berlina i Paryûa?
 Euro
 Dolar
 Frank
@@ -1356,6 +1342,13 @@ Dolar
 Korona
 Funt
 1
+Jak nazywa sië bank centralny Polski?
+
+PKO Bank Polski
+Bank Handlowy
+Narodowy Bank Polski
+Bank Pekao
+10
 Jak nazywa sië plan dochodów i wydatków
 païstwa na dany rok?
 Budûet
@@ -1377,6 +1370,13 @@ Z ryûu
 Z kukurydzy
 Z owsa
 10
+Z jakiego kraju pochodzi paella?
+
+Z Wîoch
+Z Hiszpanii
+Z Portugalii
+Z Meksyku
+100
 Jakie maîe pieroûki dodaje sië do barszczu
 na Wigilië?
 Kopytka

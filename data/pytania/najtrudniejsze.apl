@@ -28,10 +28,10 @@ W którym roku koronowaî sië Bolesîaw Chrobry?
 1
 W którym roku wojska Mieszka I pokonaîy
 margrabiego Hodona pod Cedyniâ?
-966
+963
 972
-1000
-1109
+979
+992
 100
 W którym mieôcie odbyîa sië w 1320 roku
 koronacja Wîadysîawa Îokietka?
@@ -77,11 +77,11 @@ Pod Dubienkâ
 1000
 Którego rozbioru Polski dokonaîy
 tylko dwa païstwa?
-Drugiego (1793)
-Pierwszego (1772)
-Trzeciego (1795)
+Pierwszego
+Drugiego
+Trzeciego
 Ûadnego z nich
-1000
+100
 W którym mieôcie zmarî w 1798 roku ostatni
 król Rzeczypospolitej Obojga Narodów?
 W Grodnie
@@ -182,24 +182,24 @@ Victoria
 10
 Z kim zmierzyîa sië flota Ligi Ôwiëtej
 w bitwie pod Lepanto w 1571 roku?
-Z Anglikami
-Z Francuzami
-Ze Szwedami
+Z Persami
+Z Mamelukami
+Z Tatarami
 Z Turkami
 1
-Która ze spisanych konstytucji païstwowych
+Która z tych spisanych konstytucji
 jest starsza od Konstytucji 3 maja?
 Konstytucja francuska
 Konstytucja amerykaïska
 Konstytucja hiszpaïska
 Konstytucja belgijska
 100
-W którym roku Wizygoci Alaryka
-zîupili Rzym?
-378
-410
-455
-476
+Który cesarz jako ostatni rzâdziî caîym
+cesarstwem rzymskim?
+Dioklecjan
+Teodozjusz I
+Justynian I
+Walentynian I
 100
 Kto dowodziî armiâ tureckâ pod Wiedniem w 1683 roku?
 
@@ -237,7 +237,7 @@ Nad Gwadalkiwirem
 Nad Ebro
 1000
 Jak nazywa sië cieônina oddzielajâca Tasmanië
-od kontynentu australijskiego?
+od staîego lâdu?
 Cieônina Bassa
 Cieônina Torresa
 Cieônina Cooka
@@ -320,7 +320,7 @@ Paragwaj
 Ekwador
 Wenezuela
 100
-Jaki jest najwyûszy szczyt caîych Tatr?
+Jaki jest najwyûszy szczyt caîych Karpat?
 
 Rysy
 Gerlach
@@ -447,7 +447,7 @@ B12
 B1
 1
 Jaki pierwiastek znajduje sië w centrum
-czâsteczki chlorofilu?
+czâsteczki zielonego barwnika liôci?
 Ûelazo
 Magnez
 Miedú
@@ -455,9 +455,9 @@ Cynk
 100
 W którym roku Alexander Fleming odkryî penicylinë?
 
-1918
+1922
 1928
-1939
+1936
 1945
 100
 Która grupa krwi jest uwaûana
@@ -516,12 +516,12 @@ jako pierwszy Polak poleciaî w kosmos?
 1980
 1981
 100
-Ile w przybliûeniu dni ziemskich trwa
-rok marsjaïski?
-225
-365
-687
-1461
+Jak nazywa sië najwyûszy wulkan
+w Ukîadzie Sîonecznym?
+Mauna Kea
+Maat Mons
+Olympus Mons
+Etna
 10
 Ile wynosi suma kâtów wewnëtrznych
 szeôciokâta wypukîego?
@@ -530,12 +530,12 @@ szeôciokâta wypukîego?
 900 stopni
 1080 stopni
 100
-Ile przekâtnych ma oômiokât wypukîy?
+Ile przekâtnych ma dziesiëciokât wypukîy?
 
-16
 20
-24
-28
+35
+45
+70
 100
 Ile krawëdzi ma dwunastoôcian foremny?
 
@@ -611,7 +611,7 @@ Jak nazywa sië zestawienie wyrazów o przeciwnych
 znaczeniach, np. "gorâcy lód"?
 Hiperbola
 Eufemizm
-Litota
+Metonimia
 Oksymoron
 1
 Jak brzmi dopeîniacz liczby mnogiej
@@ -621,12 +621,12 @@ Akwarii
 Akwariumów
 Akwarium
 1000
-Jakie zwyciëstwo nazywamy pyrrusowym?
-
-Odniesione podstëpem
-Caîkiem przypadkowe
-Odniesione bez walki
-Zbyt drogo okupione
+Jak nazywa sië figura stylistyczna,
+np. "niegîupi" zamiast "mâdry"?
+Eufemizm
+Peryfraza
+Elipsa
+Litota
 1
 Który z tych wyrazów ma w poprawnej wymowie akcent
 na trzeciâ sylabë od koïca?
@@ -647,7 +647,7 @@ na poczâtku sâsiednich wyrazów?
 Aliteracja
 Asonans
 Paronomazja
-Onomatopeja
+Epifora
 1000
 Co oznacza skrót "nb."?
 
@@ -670,12 +670,12 @@ literackâ Nagrodë Nobla?
 1924
 1929
 10
-W którym mieôcie ukazaîo sië w 1834 roku
+W którym roku ukazaîo sië w Paryûu
 pierwsze wydanie "Pana Tadeusza"?
-W Wilnie
-W Paryûu
-W Dreúnie
-W Lipsku
+1828
+1834
+1841
+1848
 100
 Jakie nazwisko nosiî od urodzenia pisarz
 Joseph Conrad?
@@ -761,12 +761,12 @@ Trurl
 Klapaucjusz
 Kelvin
 1000
-Który gatunek ma najwyûsze
-ûyjâce drzewo ôwiata?
-Eukaliptus królewski
-Sekwoja wieczniezielona
-Baobab afrykaïski
-Daglezja zielona
+Jakim gatunkiem jest najwyûsze ûyjâce
+drzewo ôwiata?
+Eukaliptusem królewskim
+Sekwojâ wieczniezielonâ
+Baobabem afrykaïskim
+Daglezjâ zielonâ
 100
 Kto napisaî "Pamiëtnik z powstania warszawskiego"?
 
@@ -796,12 +796,12 @@ Salto Angel
 Wodospad Wiktorii
 Iguazu
 100
-Kto skomponowaî operë "Straszny dwór"?
+Kto skomponowaî "Tren ofiarom Hiroszimy"?
 
-Karol Kurpiïski
-Wîadysîaw Ûeleïski
-Stanisîaw Moniuszko
-Ignacy Jan Paderewski
+Witold Lutosîawski
+Henryk Mikoîaj Górecki
+Krzysztof Penderecki
+Graûyna Bacewicz
 10
 Kto skomponowaî balet "Harnasie"?
 
@@ -833,7 +833,7 @@ W Amsterdamie
 1
 Kto namalowaî "Narodziny Wenus"?
 
-Rafael
+Masaccio
 Tycjan
 Botticelli
 Giotto
@@ -856,17 +856,17 @@ Kto skomponowaî muzykë do filmu "Ojciec chrzestny"?
 
 Ennio Morricone
 Nino Rota
-John Williams
+Jerry Goldsmith
 Henry Mancini
 100
 Kto wyreûyserowaî film "Obywatel Kane" (1941)?
 
-Alfred Hitchcock
+Howard Hawks
 John Ford
 Orson Welles
 Billy Wilder
 10
-Ile klawiszy ma standardowy wspóîczesny fortepian?
+Ile klawiszy ma standardowe wspóîczesne pianino?
 
 76
 85
@@ -884,7 +884,7 @@ Kto skomponowaî "Bolero"?
 
 Maurice Ravel
 Claude Debussy
-Georges Bizet
+Manuel de Falla
 Erik Satie
 1000
 W którym mieôcie znajduje sië Muzeum Prado?
@@ -908,13 +908,13 @@ Krakowiak
 Mazur
 Kujawiak
 100
-W którym mieôcie znajduje sië malowidîo
-"Ostatnia Wieczerza" Leonarda da Vinci?
-We Florencji
-W Mediolanie
-W Rzymie
-W Wenecji
-100
+Kto namalowaî fresk "Szkoîa Ateïska"
+w Paîacu Apostolskim w Watykanie?
+Rafael
+Michaî Anioî
+Tintoretto
+Caravaggio
+1000
 Kto wyreûyserowaî film "Popióî i diament"?
 
 Andrzej Munk
@@ -925,7 +925,7 @@ Andrzej Wajda
 Kto skomponowaî muzykë do filmu "Pan Tadeusz"
 (1999), w tym sîynnego poloneza?
 Wojciech Kilar
-Krzysztof Penderecki
+Michaî Lorenc
 Zbigniew Preisner
 Jan A.P. Kaczmarek
 1000
@@ -933,7 +933,7 @@ Kto wyreûyserowaî filmy "Sami swoi"
 i "Nie ma mocnych"?
 Sylwester Chëciïski
 Stanisîaw Bareja
-Marek Piwowski
+Andrzej Kondratiuk
 Tadeusz Chmielewski
 1000
 Która polska aktorka zrobiîa karierë w Hollywood
@@ -1010,17 +1010,17 @@ Ile zîotych medali olimpijskich zdobyîa
 Irena Szewiïska?
 2
 3
-4
 5
+7
 100
-Jak po polsku nazywa sië w tenisie stan gema 40:40?
+Jak po polsku nazywa sië stan gema 40:40?
 
 Równowaga
 Przewaga
 Tie-break
 Remis
 1000
-Ile setów musi wygraê tenisista w mëskim finale
+Ile setów musi wygraê zwyciëzca mëskiego finaîu
 turnieju wielkoszlemowego?
 2
 3
@@ -1028,7 +1028,7 @@ turnieju wielkoszlemowego?
 5
 100
 Jak w golfie nazywa sië wynik doîka o jedno
-uderzenie lepszy od paru?
+uderzenie poniûej paru?
 Eagle
 Bogey
 Albatros
@@ -1083,12 +1083,12 @@ ssakiem lâdowym Europy?
 Niedúwiedú brunatny
 Jeleï szlachetny
 100
-Jak w gwarze îowieckiej nazywa sië samica jelenia?
+Jak w gwarze îowieckiej nazywa sië samiec dzika?
 
-Klëpa
-Locha
-Îania
-Wadera
+Rogacz
+Basior
+Odyniec
+Byk
 10
 Ile serc ma oômiornica?
 
@@ -1181,12 +1181,12 @@ Ile lat po ôlubie obchodzi sië rubinowe gody?
 40
 45
 10
-Ile w przybliûeniu waûy funt angielski?
+Ile litrów liczy galon amerykaïski?
 
-Ok. 375 g
-Ok. 400 g
-Ok. 454 g
-Ok. 500 g
+Ok. 2,5 l
+Ok. 3,2 l
+Ok. 3,8 l
+Ok. 4,5 l
 10
 Ile metrów liczy mila morska?
 
@@ -1244,11 +1244,11 @@ Strój wieczorowy
 Wstëp wolny
 Z osobâ towarzyszâcâ
 1000
-Które z tych païstw jako pierwsze
-przyjëîo euro?
-Sîowacja
-Sîowenia
+Które z tych païstw jako pierwsze przyjëîo
+wspólnâ walutë europejskâ?
 Estonia
+Sîowacja
+Îotwa
 Litwa
 100
 Który papieû zwoîaî Sobór Watykaïski II?
@@ -1314,8 +1314,8 @@ David Ricardo
 John Maynard Keynes
 Karol Marks
 1000
-Jak nazywa sië prawo, wedîug którego pieniâdz
-gorszy wypiera z obiegu pieniâdz lepszy?
+Jak nazywa sië prawo, wedîug którego
+zîy pieniâdz wypiera z obiegu dobry?
 Prawo Saya
 Prawo Engla
 Prawo popytu
@@ -1349,17 +1349,17 @@ Ra
 Thot
 Anubis
 1
-Z jakim zespoîem kojarzony jest
-Kazik Staszewski?
-Z Kultem
-Z T.Love
-Z Republikâ
-Z Lady Pank
+Kto byî wokalistâ i liderem zespoîu Republika?
+
+Grzegorz Ciechowski
+Tomasz Lipiïski
+Jan Borysewicz
+Muniek Staszczyk
 1000
 Który wokalista zespoîu Dûem zmarî w 1994 roku?
 
 Tadeusz Nalepa
-Grzegorz Ciechowski
+Grzegorz Markowski
 Ryszard Riedel
 Zbigniew Hoîdys
 10
@@ -1386,8 +1386,8 @@ Ile kart liczy talia do gry w tysiâca?
 1000
 Który z tych lat NIE byî rokiem przestëpnym?
 
-1896
+1888
 1900
 2000
-2004
+2016
 100

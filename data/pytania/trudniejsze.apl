@@ -1,5 +1,5 @@
-Kto dowodziî wojskami krzyûackimi pod Grunwaldem?
-
+Który wielki mistrz zakonu polegî
+w bitwie pod Grunwaldem?
 Konrad Wallenrod
 Hermann von Salza
 Winrich von Kniprode
@@ -59,7 +59,7 @@ W którym roku wybuchîo powstanie listopadowe?
 1794
 1830
 1846
-1863
+1848
 100
 W której bitwie Napoleon poniósî w 1815 roku
 ostatecznâ klëskë?
@@ -89,12 +89,12 @@ Vasco da Gamy
 Krzysztofa Kolumba
 Jamesa Cooka
 1000
-Jak nazywano godzinë wybuchu powstania warszawskiego?
-
+Jak nazywano godzinë rozpoczëcia
+powstania warszawskiego?
 Godzina X
 Godzina P
 Godzina W
-Godzina S
+Godzina R
 10
 W którym roku rozpoczëîa sië wojna trzydziestoletnia?
 
@@ -159,12 +159,12 @@ Nad Sekwanâ
 Nad Rodanem
 Nad Garonnâ
 100
-Jakie miasto jest stolicâ Szkocji?
+Jakie miasto jest stolicâ Nowej Zelandii?
 
-Glasgow
-Aberdeen
-Dundee
-Edynburg
+Auckland
+Christchurch
+Hamilton
+Wellington
 1
 Nad jakâ rzekâ leûy Lublin?
 
@@ -188,7 +188,7 @@ Gibraltarska
 Kerczeïska
 10
 Która góra w Beskidach ma na stokach
-úródîa Wisîy?
+úródîa najdîuûszej polskiej rzeki?
 Barania Góra
 Babia Góra
 Skrzyczne
@@ -215,11 +215,11 @@ Kalifornia
 Montana
 Alaska
 1
-Które païstwo ma najwiëkszâ powierzchnië w Afryce?
-
-Sudan
-Algieria
+Które païstwo ma najwiëkszâ powierzchnië
+w Afryce od czasu podziaîu Sudanu?
 Libia
+Algieria
+DR Konga
 Egipt
 100
 Kto w komedii "Zemsta" jest Rejentem?
@@ -274,10 +274,10 @@ Kilimandûaro
 W którym parku narodowym znajdujâ sië
 sîynne ruchome wydmy?
 W Woliïskim
-W Kampinoskim
 W Sîowiïskim
+W Kampinoskim
 W Wigierskim
-10
+100
 Jakie miasto jest stolicâ Kanady?
 
 Ottawa
@@ -348,15 +348,15 @@ Ciônienie
 Energië
 Czëstotliwoôê
 1
-Ile Nagród Nobla otrzymaîa Maria Skîodowska-Curie?
-
-1
-2
-3
-4
+Jak nazywa sië podziaî komórki, w którym
+liczba chromosomów maleje o poîowë?
+Mitoza
+Mejoza
+Amitoza
+Cytokineza
 100
-Jak nazywa sië najwiëkszy ksiëûyc Saturna?
-
+Który ksiëûyc jako jedyny w Ukîadzie
+Sîonecznym ma gëstâ atmosferë?
 Ganimedes
 Europa
 Tryton
@@ -422,7 +422,7 @@ Jak nazywa sië przejôcie ciaîa staîego
 bezpoôrednio w gaz?
 Resublimacja
 Parowanie
-Topnienie
+Kondensacja
 Sublimacja
 1
 Z jakiego pierwiastka zbudowany jest diament?
@@ -464,7 +464,7 @@ Jak nazywa sië jednostka siîy w ukîadzie SI?
 
 Dûul
 Paskal
-Wat
+Kulomb
 Niuton
 1
 Ile komór, nie liczâc przedsionków,
@@ -593,13 +593,13 @@ Szybkoôê
 Szybowaê
 Szybko
 1
-Jak nazywa sië zdanie zîoûone z dwóch zdaï
-równorzëdnych?
-Wspóîrzëdnie zîoûone
-Podrzëdnie zîoûone
-Pojedyncze rozwiniëte
-Pojedyncze nierozwiniëte
-1000
+Jak nazywajâ sië wyrazy o przeciwstawnym
+znaczeniu, np. "wysoki" i "niski"?
+Synonimy
+Antonimy
+Homonimy
+Paronimy
+100
 Który wyraz zapisano poprawnie?
 
 Chrzâszcz
@@ -684,6 +684,20 @@ Maria Dâbrowska
 Gabriela Zapolska
 Zofia Naîkowska
 10
+Kto jest autorem "Kubusia Puchatka"?
+
+Lewis Carroll
+Beatrix Potter
+A.A. Milne
+Kenneth Grahame
+10
+Kto napisaî "Anië z Zielonego Wzgórza"?
+
+Lucy Maud Montgomery
+Louisa May Alcott
+Frances H. Burnett
+Jane Austen
+1000
 Kto jest autorem powieôci "Rok 1984"?
 
 Aldous Huxley
@@ -717,7 +731,7 @@ Jaki tytuî nosi pierwsza czëôê "Trylogii"?
 Ogniem i mieczem
 Potop
 Pan Woîodyjowski
-Krzyûacy
+Quo vadis
 1000
 Kto napisaî: "Polacy nie gësi, iû swój jëzyk majâ"?
 
@@ -789,7 +803,7 @@ Jan
 Andrzej
 Longin
 10
-Jak naprawdë nazywaî sië Bolesîaw Prus?
+Jak naprawdë nazywaî sië autor "Lalki"?
 
 Aleksander Ôwiëtochowski
 Aleksander Gîowacki
@@ -799,13 +813,13 @@ Stanisîaw Witkiewicz
 Kto wyreûyserowaî film "Psychoza" z 1960 roku?
 
 Stanley Kubrick
-Orson Welles
+Fritz Lang
 Alfred Hitchcock
 Billy Wilder
 10
 Kto napisaî sîowa polskiego hymnu narodowego?
 
-Jan Henryk Dâbrowski
+Julian Ursyn Niemcewicz
 Tadeusz Koôciuszko
 Ignacy Krasicki
 Józef Wybicki
@@ -831,6 +845,13 @@ Na wiolonczeli
 Na flecie
 Na skrzypcach
 1
+Kto skomponowaî operë "Straszny dwór"?
+
+Karol Kurpiïski
+Stanisîaw Moniuszko
+Wîadysîaw Ûeleïski
+Ignacy Jan Paderewski
+100
 Co ile lat odbywa sië Konkurs Chopinowski
 w Warszawie?
 Co 3 lata
@@ -880,13 +901,13 @@ Agnieszka Holland
 Krzysztof Zanussi
 Krzysztof Kieôlowski
 1
-Ile symfonii skomponowaî Ludwig van Beethoven?
-
-5
-7
-9
-12
-10
+Kto skomponowaî cykl koncertów
+"Cztery pory roku"?
+Johann Sebastian Bach
+Antonio Vivaldi
+Georg F. Händel
+Arcangelo Corelli
+100
 Kto wyreûyserowaî film "Ojciec chrzestny"?
 
 Martin Scorsese
@@ -908,12 +929,12 @@ Agnieszka Holland
 Krzysztof Zanussi
 Roman Polaïski
 1
-Który zespóî wydaî album "Abbey Road"?
+Który zespóî nagraî przebój "Satisfaction"?
 
-The Rolling Stones
-Queen
 The Beatles
-Pink Floyd
+The Who
+The Rolling Stones
+The Doors
 10
 Kto skomponowaî operë "Carmen"?
 
@@ -1076,12 +1097,12 @@ Entomologia
 Ichtiologia
 Herpetologia
 1000
-Który ptak podrzuca jaja do gniazd innych ptaków?
+Jak w gwarze îowieckiej nazywa sië samica jelenia?
 
-Sroka
-Dudek
-Kukuîka
-Szpak
+Klëpa
+Locha
+Îania
+Wadera
 10
 Który z tych ssaków skîada jaja?
 
@@ -1090,8 +1111,8 @@ Kangur
 Jeû
 Leniwiec
 1000
-Jakie zwierzë jest symbolem
-Tatrzaïskiego Parku Narodowego?
+Jakie zwierzë jest symbolem parku narodowego
+z siedzibâ w Zakopanem?
 Ôwistak
 Niedúwiedú
 Kozica
@@ -1103,13 +1124,6 @@ Orzeî przedni
 Myszoîów
 Bielik
 Kania ruda
-10
-Jakie zwierzë jest symbolem organizacji WWF?
-
-Koala
-Tygrys
-Panda wielka
-Niedúwiedú polarny
 10
 Jakie zwierzë buduje ûeremia?
 
@@ -1139,13 +1153,13 @@ Szelak
 Melasa
 Lateks
 1
-Jak nazywa sië zupa na zakwasie z mâki ûytniej?
+Jakie zwyciëstwo nazywamy pyrrusowym?
 
-Ûurek
-Krupnik
-Kapuôniak
-Rosóî
-1000
+Odniesione podstëpem
+Caîkiem przypadkowe
+Odniesione bez walki
+Zbyt drogo okupione
+1
 Jaki ser kîadzie sië na klasycznâ pizzë margherita?
 
 Parmezan
@@ -1218,13 +1232,13 @@ Niedziela Palmowa
 1000
 Którego dnia obchodzimy Dzieï Zaduszny?
 
+31 paúdziernika
 1 listopada
 2 listopada
 3 listopada
-11 listopada
-100
+10
 Kto w mitologii greckiej wykradî bogom ogieï
-i daî go ludziom?
+i daî go ômiertelnikom?
 Herakles
 Syzyf
 Dedal
@@ -1237,13 +1251,6 @@ Z ilu cyfr skîada sië numer PESEL?
 11
 12
 10
-Z jakiego kraju pochodzi paella?
-
-Z Wîoch
-Z Hiszpanii
-Z Portugalii
-Z Meksyku
-100
 Jaki gaz wytwarzany przez droûdûe
 spulchnia ciasto?
 Tlen
@@ -1251,8 +1258,8 @@ Tlenek wëgla
 Azot
 Dwutlenek wëgla
 1
-Jaki kwas powstaje przy kiszeniu ogórków
-i kapusty?
+Jaki kwas powstaje przy kiszeniu ogórków?
+
 Szczawiowy
 Octowy
 Cytrynowy
@@ -1260,10 +1267,10 @@ Mlekowy
 1
 Który wîadca widnieje na banknocie 500 zî,
 wprowadzonym do obiegu w 2017 roku?
-Stefan Batory
+Zygmunt II August
 Zygmunt III Waza
 Jan III Sobieski
-Wîadysîaw IV Waza
+Michaî Korybut Wiôniowiecki
 10
 Jak nazywa sië ogólny wzrost cen w gospodarce?
 
@@ -1272,13 +1279,6 @@ Deflacja
 Recesja
 Dewaluacja
 1000
-Jak nazywa sië bank centralny Polski?
-
-PKO Bank Polski
-Narodowy Bank Polski
-Bank Handlowy
-Bank Pekao
-100
 Ile lat trwa kadencja prezydenta RP?
 
 4
@@ -1317,7 +1317,7 @@ Paweî VI
 W którym roku trzësienie ziemi i tsunami
 uszkodziîy elektrownië jâdrowâ Fukushima?
 1986
-2001
+2006
 2011
 2016
 10
@@ -1335,13 +1335,13 @@ Aldus Manutius
 Albrecht Dürer
 Jan Gutenberg
 1
-Którâ firmë zaîoûyli w 1976 roku
-Steve Jobs i Steve Wozniak?
-Microsoft
-Apple
-IBM
-Intel
-100
+Z jakim zespoîem kojarzony jest
+Kazik Staszewski?
+Z Kultem
+Z T.Love
+Z Republikâ
+Z Lady Pank
+1000
 Kto byî wokalistâ i gitarzystâ zespoîu Nirvana?
 
 Kurt Cobain
