@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-60}
-targets=(${FUZZ_TARGETS:-questions high_scores pictures font_contents font_size})
+targets=(${FUZZ_TARGETS:-questions high_scores pictures font_contents font_size own_questions})
 build=build-fuzz
 
 cmake --preset fuzz >/dev/null

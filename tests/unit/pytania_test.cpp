@@ -60,9 +60,13 @@ std::string Join(const std::vector<std::string>& lines) {
   return bytes;
 }
 
+// The problems as the tool prints them; each says itself in Polish too, for the web page.
 std::vector<std::string> Described(const std::string& file, const std::vector<pytania::Problem>& problems) {
   std::vector<std::string> out;
-  for (const auto& problem : problems) out.push_back(pytania::Describe(file, problem));
+  for (const auto& problem : problems) {
+    EXPECT_FALSE(problem.polish.empty()) << problem.message;
+    out.push_back(pytania::Describe(file, problem));
+  }
   return out;
 }
 

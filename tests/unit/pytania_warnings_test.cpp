@@ -10,9 +10,13 @@
 
 namespace {
 
+// The warnings as the tool prints them; each says itself in Polish too, for the web page.
 std::vector<std::string> Described(const std::vector<pytania::Warning>& warnings) {
   std::vector<std::string> out;
-  for (const auto& warning : warnings) out.push_back(pytania::Describe(warning));
+  for (const auto& warning : warnings) {
+    EXPECT_FALSE(warning.polish.empty()) << warning.message;
+    out.push_back(pytania::Describe(warning));
+  }
   return out;
 }
 

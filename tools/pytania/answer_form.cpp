@@ -25,7 +25,7 @@ std::map<std::string, std::string> Forms(const std::string& text) {
   return forms;
 }
 
-std::optional<std::string> LacksASharedWord(const Record& record, int right) {
+std::optional<Wording> LacksASharedWord(const Record& record, int right) {
   std::optional<std::map<std::string, std::string>> shared;
   for (int k = 0; k < 4; ++k) {
     if (k == right) continue;
@@ -38,8 +38,10 @@ std::optional<std::string> LacksASharedWord(const Record& record, int right) {
   }
   for (const auto& w : Forms(record.lines[2 + right])) shared->erase(w.first);
   if (shared->empty()) return std::nullopt;
-  return "the right answer lacks \"" + amigapl::ToUtf8(shared->begin()->second) +
-         "\", which the three wrong answers share";
+  const std::string word = amigapl::ToUtf8(shared->begin()->second);
+  return Wording{
+      "the right answer lacks \"" + word + "\", which the three wrong answers share",
+      "dobrej odpowiedzi brak słowa „" + word + "”, które mają trzy złe; napisz wszystkie cztery w jednej " + "formie"};
 }
 
 std::string Decimals(int decimals) {
@@ -47,7 +49,7 @@ std::string Decimals(int decimals) {
   return std::to_string(decimals) + (decimals == 1 ? " decimal" : " decimals");
 }
 
-std::optional<std::string> ANumberOfItsOwnForm(const Record& record, int right) {
+std::optional<Wording> ANumberOfItsOwnForm(const Record& record, int right) {
   std::vector<numbers::Number> first;
   for (int k = 0; k < 4; ++k) {
     const auto all = numbers::All(record.lines[2 + k]);
@@ -59,12 +61,18 @@ std::optional<std::string> ANumberOfItsOwnForm(const Record& record, int right) 
   const auto decimals = [](const numbers::Number& n) { return n.decimals; };
   const auto grouped = [](const numbers::Number& n) { return n.grouped; };
   if (agree(decimals) && first[right].decimals != first[a].decimals) {
-    return "the right answer's number has " + Decimals(first[right].decimals) +
-           " after the comma, the wrong answers' " + Decimals(first[a].decimals);
+    return Wording{"the right answer's number has " + Decimals(first[right].decimals) +
+                       " after the comma, the wrong answers' " + Decimals(first[a].decimals),
+                   "liczba dobrej odpowiedzi ma " + std::to_string(first[right].decimals) +
+                       " cyfr po przecinku, a liczby złych " + std::to_string(first[a].decimals) +
+                       "; zapisz wszystkie cztery tak samo"};
   }
   if (agree(grouped) && first[right].grouped != first[a].grouped) {
-    return std::string("the right answer's number alone ") +
-           (first[right].grouped ? "parts its thousands" : "does not part its thousands");
+    return Wording{std::string("the right answer's number alone ") +
+                       (first[right].grouped ? "parts its thousands" : "does not part its thousands"),
+                   std::string("tylko liczba dobrej odpowiedzi ") +
+                       (first[right].grouped ? "dzieli tysiące spacją" : "nie dzieli tysięcy spacją") +
+                       "; zapisz wszystkie cztery tak samo"};
   }
   return std::nullopt;
 }
@@ -89,7 +97,7 @@ bool IsInterrogative(const std::string& lower) {
   return false;
 }
 
-std::optional<std::string> AloneInTheQuestionsCase(const Record& record, int right) {
+std::optional<Wording> AloneInTheQuestionsCase(const Record& record, int right) {
   const auto question = words::Split(record.lines[0] + ' ' + record.lines[1], words::Numerals::kKept);
   if (question.size() < 2 || !IsPreposition(question[0].lower) || !IsInterrogative(question[1].lower)) {
     return std::nullopt;
@@ -102,12 +110,15 @@ std::optional<std::string> AloneInTheQuestionsCase(const Record& record, int rig
   for (int k = 0; k < 4; ++k) {
     if (opens(k) != (k == right)) return std::nullopt;
   }
-  return "only the right answer begins with \"" + amigapl::ToUtf8(question[0].text) + "\", as the question does";
+  const std::string opening = amigapl::ToUtf8(question[0].text);
+  return Wording{"only the right answer begins with \"" + opening + "\", as the question does",
+                 "tylko dobra odpowiedź zaczyna się od „" + opening + "”, jak pytanie; zacznij tak wszystkie " +
+                     "cztery albo żadną"};
 }
 
 }  // namespace
 
-std::optional<std::string> AloneInForm(const Record& record, int right) {
+std::optional<Wording> AloneInForm(const Record& record, int right) {
   if (auto found = AloneInTheQuestionsCase(record, right)) return found;
   if (auto found = LacksASharedWord(record, right)) return found;
   return ANumberOfItsOwnForm(record, right);

@@ -16,7 +16,11 @@ namespace pytania {
 // - it lacks a word the three wrong answers share ("III", "von", "lat");
 // - its number has decimals, or groups of digits, that theirs lack, or
 //   the other way round.
-// UTF-8, as the warning says it.
-std::optional<std::string> AloneInForm(const Record& record, int right);
+// UTF-8, as the warning says it, and in Polish.
+struct Wording {
+  std::string english;
+  std::string polish;
+};
+std::optional<Wording> AloneInForm(const Record& record, int right);
 
 }  // namespace pytania

@@ -15,9 +15,11 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: drabina-pytania [--font SIZEFILE] pack SOURCE.txt OUT.apl\n"
+    "       drabina-pytania [--font SIZEFILE] pack SHEET.csv|SHEET.tsv FOLDER\n"
     "       drabina-pytania [--font SIZEFILE] unpack IN.apl OUT.txt\n"
     "       drabina-pytania [--font SIZEFILE] check [--accepted LIST] FILE...\n"
-    "check takes question files and .txt sources; problems are printed as FILE:LINE: message,\n"
+    "a sheet's tiers go to FOLDER/latwe.apl, trudniejsze.apl and najtrudniejsze.apl;\n"
+    "check takes question files, .txt sources and sheets; problems are printed as FILE:LINE: message,\n"
     "warnings as FILE:LINE: warning: message, leaving out the words LIST accepts.\n";
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -56,8 +58,9 @@ std::optional<pytania::Measure> FindFont(const std::optional<std::string>& given
 }
 
 bool IsSource(const std::string& path) { return path.ends_with(".txt"); }
+bool IsSheet(const std::string& path) { return path.ends_with(".csv") || path.ends_with(".tsv"); }
 pytania::Format FormatOf(const std::string& path) {
-  return IsSource(path) ? pytania::Format::kSource : pytania::Format::kPack;
+  return IsSource(path) ? pytania::Format::kSource : IsSheet(path) ? pytania::Format::kSheet : pytania::Format::kPack;
 }
 
 int Report(const std::string& file, const std::vector<pytania::Problem>& problems) {
@@ -65,10 +68,13 @@ int Report(const std::string& file, const std::vector<pytania::Problem>& problem
   return problems.empty() ? 0 : 1;
 }
 
+// A source into one question file; a sheet into one for each tier it fills.
 int Pack(const std::string& in, const std::string& out, const pytania::Measure& measure) {
+  const bool sheet = IsSheet(in);
+  if (sheet && !std::filesystem::is_directory(out)) return Report(out, {{0, "is not a folder"}});
   const auto text = ReadFile(in);
   if (!text) return Report(in, {{0, "cannot be read"}});
-  auto checked = pytania::Check(*text, pytania::Format::kSource, measure);
+  auto checked = pytania::Check(*text, sheet ? pytania::Format::kSheet : pytania::Format::kSource, measure);
   for (const auto& repeat : pytania::FindRepeats({{in, checked.records}})) {
     checked.problems.push_back({repeat.line, "question repeated from line " + std::to_string(repeat.firstLine)});
   }
@@ -76,7 +82,14 @@ int Pack(const std::string& in, const std::string& out, const pytania::Measure& 
     std::cerr << "drabina-pytania: " << out << " not written\n";
     return 1;
   }
-  if (!WriteFile(out, pytania::Pack(checked.records))) return Report(out, {{0, "cannot be written"}});
+  if (!sheet) return WriteFile(out, pytania::Pack(checked.records)) ? 0 : Report(out, {{0, "cannot be written"}});
+  for (int tier = 0; tier < pytania::kTiers; ++tier) {
+    const auto records = pytania::OfTier(checked.records, tier);
+    if (records.empty()) continue;
+    const std::string file = (std::filesystem::path(out) / (std::string(pytania::kTierFiles[tier]) + ".apl")).string();
+    if (!WriteFile(file, pytania::Pack(records))) return Report(file, {{0, "cannot be written"}});
+    std::cout << file << ": " << records.size() << " questions\n";
+  }
   return 0;
 }
 

@@ -1,7 +1,7 @@
 #include "tools/pytania/numbers.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdlib>
 
 #include "platform/amigapl.h"
 #include "tools/pytania/words.h"
@@ -75,7 +75,8 @@ std::vector<Number> All(std::string_view text) {
       number.decimals = static_cast<int>(end - first);
     }
     number.end = end;
-    std::from_chars(digits.data(), digits.data() + digits.size(), number.value);
+    // strtod, not from_chars: the browser build's C++ library reads no floating point with it.
+    number.value = std::strtod(digits.c_str(), nullptr);
     numbers.push_back(number);
     at = end;
   }

@@ -27,9 +27,17 @@ inline constexpr int kMaxQuestionWidth = 510;
 
 inline constexpr const char* kCodes[4] = {"1000", "100", "10", "1"};
 
+// The game's three tiers: the names of their question files in pytania/
+// (without ".apl"), and their names for a player.
+inline constexpr int kTiers = 3;
+inline constexpr const char* kTierFiles[kTiers] = {"latwe", "trudniejsze", "najtrudniejsze"};
+inline constexpr const char* kTierWords[kTiers] = {"łatwe", "trudniejsze", "najtrudniejsze"};
+
 struct Problem {
   int line = 0;  // 1-based line of the file the problem is in
   std::string message;
+  // The same in Polish, with what to change, for the web page; UTF-8.
+  std::string polish;
   bool operator==(const Problem&) const = default;
 };
 // "FILE:LINE: message", as the tool prints it.
@@ -44,6 +52,7 @@ std::vector<std::string_view> TextLines(std::string_view text);
 struct Record {
   std::array<std::string, kRecordLines> lines;
   std::array<int, kRecordLines> at{};
+  int tier = -1;  // the tier a spreadsheet's row names; -1 in a file of one tier
 };
 
 struct Parsed {
@@ -64,6 +73,13 @@ class Measure {
 // The game's 15-px font from a size file; nothing when unreadable.
 std::optional<Measure> LoadMeasure(const std::string& sizeFile);
 
+// UTF-8 text of a record as AmigaPL; a character the set lacks becomes '?'
+// and is reported at `line`.
+std::string RecordText(std::string_view utf8, int line, std::vector<Problem>& out);
+// A number with its noun in the form Polish gives it after that number:
+// Counted(5, "pytanie", "pytania", "pytań") is "5 pytań".
+std::string Counted(std::size_t n, const char* one, const char* few, const char* many);
+
 Parsed ParseSource(std::string_view utf8);
 // The records as the game's file: seven LF-terminated lines each.
 std::string Pack(const std::vector<Record>& records);
@@ -73,13 +89,21 @@ Parsed ParsePack(std::string_view bytes);
 // The UTF-8 source of records whose answer codes are valid.
 std::string Unpack(const std::vector<Record>& records);
 
-// The forms a file of questions comes in: an author's UTF-8 source, or the
-// game's question file.
-enum class Format { kSource, kPack };
+// A spreadsheet's export, CSV or TSV (sheet.cpp): the records of every row,
+// each with the tier its row names.
+Parsed ParseSheet(std::string_view utf8);
+
+// The forms a file of questions comes in: an author's UTF-8 source, the
+// game's question file, or a spreadsheet's export that holds questions of
+// any of the three tiers.
+enum class Format { kSource, kPack, kSheet };
 
 // A file's records and every problem it has, sorted by line: those of its
-// structure and those of the limits the game relies on.
+// structure and those of the limits the game relies on, for each tier a
+// spreadsheet fills.
 Parsed Check(std::string_view bytes, Format format, const Measure& measure);
+// A sheet's records of one tier, in their order.
+std::vector<Record> OfTier(const std::vector<Record>& records, int tier);
 
 // A question file as a source that packs back to the same bytes; problems
 // instead when some record cannot be written that way.

@@ -113,6 +113,10 @@ bool ShareAWord(const std::string& a, const std::string& b) {
 
 std::string Quoted(const std::string& amigaPL) { return '"' + amigapl::ToUtf8(amigaPL) + '"'; }
 std::string Where(const std::string& file, int line) { return file + ':' + std::to_string(line); }
+std::string PolishQuoted(const std::string& amigaPL) { return "„" + amigapl::ToUtf8(amigaPL) + "”"; }
+std::string PolishWhere(const std::string& file, int line) {
+  return "z pliku " + file + ", wiersz " + std::to_string(line);
+}
 
 struct Located {
   const std::string* file;
@@ -138,12 +142,14 @@ void SameRecordWarnings(const std::string& file, const Record& record, std::vect
   const int right = RightAnswer(record);
   if (right < 0) return;
   const int line = record.at[2 + right];
-  if (const auto form = AloneInForm(record, right)) out.push_back({file, line, "", *form});
+  if (const auto form = AloneInForm(record, right)) out.push_back({file, line, "", form->english, form->polish});
   const auto question = QuestionWords(record);
   for (const Word& w : OwnWords(record, right)) {
     if (!AnyWordSame(question, w)) continue;
     out.push_back({file, line, amigapl::ToUtf8(w.lower),
-                   "the right answer's " + Quoted(w.text) + " stands in its own question and in no wrong answer"});
+                   "the right answer's " + Quoted(w.text) + " stands in its own question and in no wrong answer",
+                   "słowo " + PolishQuoted(w.text) + " dobrej odpowiedzi stoi w jej pytaniu, a w żadnej złej; " +
+                       "pytanie ją zdradza"});
     return;
   }
 }
@@ -164,7 +170,9 @@ void NumberWarnings(const Located& x, const std::vector<Located>& all, std::vect
     if (std::find(y.numbers.begin(), y.numbers.end(), number) == y.numbers.end()) continue;
     out.push_back(
         {*x.file, x.record->at[2 + x.right], "",
-         "the right answer's " + Quoted(written) + " stands in the question at " + Where(*y.file, y.record->at[0])});
+         "the right answer's " + Quoted(written) + " stands in the question at " + Where(*y.file, y.record->at[0]),
+         "liczba " + PolishQuoted(written) + " dobrej odpowiedzi stoi w pytaniu " +
+             PolishWhere(*y.file, y.record->at[0]) + "; tamto pytanie ją zdradza"});
   }
 }
 
@@ -178,7 +186,7 @@ void CrossWarnings(const Located& x, const std::vector<Located>& all, std::vecto
       // From the last word on: in a person's name, the surname.
       const auto named =
           std::find_if(names.rbegin(), names.rend(), [&](const Word& w) { return AnyWordSame(y.names, w); });
-      const std::string there = Where(*y.file, y.record->at[0]);
+      const std::string there = Where(*y.file, y.record->at[0]), polishThere = PolishWhere(*y.file, y.record->at[0]);
       if (named == names.rend()) {
         // A name of common words alone, as a king's, is named in full.
         const auto full = k == x.right ? FullName(answer) : std::vector<Word>{};
@@ -186,18 +194,25 @@ void CrossWarnings(const Located& x, const std::vector<Located>& all, std::vecto
                                                          [&](const Word& w) { return AnyWordSame(y.capitals, w); });
         if (inFull) {
           out.push_back({*x.file, x.record->at[2 + k], amigapl::ToUtf8(full.back().lower),
-                         "the right answer " + Quoted(answer) + " stands in full in the question at " + there});
+                         "the right answer " + Quoted(answer) + " stands in full in the question at " + there,
+                         "dobra odpowiedź " + PolishQuoted(answer) + " stoi w całości w pytaniu " + polishThere +
+                             "; tamto pytanie ją zdradza"});
         }
         continue;
       }
       if (k == x.right) {
         out.push_back({*x.file, x.record->at[2 + k], amigapl::ToUtf8(named->lower),
-                       "the right answer's " + Quoted(named->text) + " stands in the question at " + there});
+                       "the right answer's " + Quoted(named->text) + " stands in the question at " + there,
+                       "słowo " + PolishQuoted(named->text) + " dobrej odpowiedzi stoi w pytaniu " + polishThere +
+                           "; tamto pytanie ją zdradza"});
       } else if (ShareAWord(answer, y.record->lines[2 + y.right])) {
         out.push_back({*x.file, x.record->at[2 + k], amigapl::ToUtf8(named->lower),
                        std::string("answer ") + char('A' + k) + ' ' + Quoted(answer) +
                            " holds the right answer of the question at " + there + ", which names " +
-                           Quoted(named->text)});
+                           Quoted(named->text),
+                       std::string("odpowiedź ") + char('A' + k) + ' ' + PolishQuoted(answer) +
+                           " zawiera dobrą odpowiedź pytania " + polishThere + ", które wymienia " +
+                           PolishQuoted(named->text) + "; ta odpowiedź podpowiada tamto pytanie"});
       }
     }
   }
@@ -225,7 +240,8 @@ std::vector<Warning> FindWarnings(const std::vector<NamedRecords>& files) {
     std::vector<Warning> ofFile;
     for (const Record& record : file.records) {
       if (NumbersOutOfOrder(record))
-        ofFile.push_back({file.file, record.at[0], "", "the numbers of the answers are not in rising order"});
+        ofFile.push_back({file.file, record.at[0], "", "the numbers of the answers are not in rising order",
+                          "liczby odpowiedzi nie rosną od A do D; ułóż je rosnąco, gdziekolwiek wypada dobra"});
     }
     for (const Located& x : all) {
       if (x.file != &file.file) continue;
@@ -249,7 +265,8 @@ AcceptedWords ParseAccepted(std::string_view utf8) {
     const auto word = amigapl::FromUtf8(line.substr(0, dash));
     const auto split = word ? words::Split(*word) : std::vector<Word>{};
     if (dash == std::string_view::npos || dash + 3 == line.size() || split.size() != 1 || split[0].text != *word) {
-      accepted.problems.push_back({number, "expected one word, \" - \" and why the warning is accepted"});
+      accepted.problems.push_back({number, "expected one word, \" - \" and why the warning is accepted",
+                                   "oczekiwano jednego słowa, „ - ” i powodu, dla którego uwagę się przyjmuje"});
       continue;
     }
     accepted.words.insert(amigapl::ToUtf8(split[0].lower));

@@ -18,6 +18,7 @@ struct Warning {
   int line = 0;
   std::string word;  // UTF-8, lowercase: what an accepted list names; empty when no list can accept it
   std::string message;
+  std::string polish;  // the same in Polish, with what to look at, for the web page; UTF-8
 };
 // "FILE:LINE: warning: message", as the tool prints it.
 std::string Describe(const Warning& warning);
