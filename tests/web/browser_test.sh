@@ -33,10 +33,10 @@ failed=0 runs=0 results=()
 for test in "${tests[@]}"; do
   # A test that starts no browser session (harness/session.mjs) runs once.
   in=("${engines[@]}")
-  grep -q "startSession" "$test" || in=(none)
+  grep -q "startSession" "$test" || in=("no browser")
   for engine in "${in[@]}"; do
     runs=$((runs + 1))
-    echo "== $test in $engine"
+    echo "== $test ($engine)"
     if DRABINA_ENGINE=$engine DRABINA_TEST_WORK=$(mktemp -d "$work/XXXX") node "$test"; then
       results+=("passed  $engine $test")
     else
