@@ -1,24 +1,17 @@
 #include "platform/host/keyboard_play.h"
 
+#include "platform/host/keys.h"
+
 namespace keyboard_play {
 namespace {
 
-using window_input::Key;
 using window_input::KeyMessage;
 
 constexpr UWORD kTab = 9;
 constexpr UWORD kReturn = 13;
-constexpr UWORD kSpace = 32;
 // Longer than between two keys of someone typing, shorter than reading a
 // question and its answers.
 constexpr double kTypingPause = 1000;
-
-bool Is(const KeyMessage& pressed, Key key) {
-  const auto named = window_input::NamedKey(key, 0);
-  return named && pressed.messageClass == named->messageClass && pressed.code == named->code;
-}
-
-bool Shifted(const KeyMessage& key) { return (key.qualifier & (IEQUALIFIER_LSHIFT | IEQUALIFIER_RSHIFT)) != 0; }
 
 bool Typed(const KeyMessage& key, UWORD code) { return key.messageClass == IDCMP_VANILLAKEY && key.code == code; }
 
@@ -62,15 +55,16 @@ Action Focus::Press(const KeyMessage& key, double at) {
   if (typedOn && !onName) return {};
   if (screen_.controls.empty()) return {};
   if (onName && !tab) return {};
-  if ((tab && !Shifted(key)) || Is(key, Key::Down) || Is(key, Key::Right)) {
+  const std::optional<keys::Does> does = keys::InKeyboardPlay(key);
+  if (does == keys::Does::NextControl) {
     focused_ = Next(focused_, 1);
     return {Action::Kind::None};
   }
-  if (tab || Is(key, Key::Up) || Is(key, Key::Left)) {
+  if (does == keys::Does::PreviousControl) {
     focused_ = Next(focused_ < 0 ? 0 : focused_, -1);
     return {Action::Kind::None};
   }
-  if ((Typed(key, kReturn) || Typed(key, kSpace)) && focused_ >= 0) return ClickOn(focused_);
+  if (does == keys::Does::Act && focused_ >= 0) return ClickOn(focused_);
   if (key.messageClass == IDCMP_VANILLAKEY) {
     for (int i = 0; i < int(screen_.controls.size()); ++i) {
       const ScreenControl& control = screen_.controls[i];

@@ -8,7 +8,8 @@
 //
 // Tab, Down and Right move to the next control that takes a click now,
 // Shift+Tab, Up and Left to the one before; Return and Space act on the
-// focused one; a control's shortcut keys act on it wherever the focus is.
+// focused one (the table of keys.h); a control's shortcut keys act on it
+// wherever the focus is.
 // While the name field has the focus every key but Tab is the game's, as
 // typed. Any other key goes to the game unchanged, and so does every key on
 // a screen with nothing to click. Keys typed on without a pause after the

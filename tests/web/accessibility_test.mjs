@@ -2,15 +2,18 @@
 // played the way a blind player or a player without a mouse plays it: a
 // whole game through the accessibility tree and keys alone (elements found
 // by role and name, focus moved with Tab, buttons pressed with Enter and
-// Space), never a click on the canvas. On every screen the tree shows the
-// heading, the controls with their names and states, the name field and the
-// best results' table; axe-core finds no WCAG 2.1 A or AA violation; the
-// focus outline lies over the canvas at the control's rectangle while the
-// frame stays as the game drew it. A virtual screen reader listens all the
-// way: what it says holds each question with its four answers, each help's
-// result and the sum won, and is printed, first question to best results.
-// Where the engine's driver reads no accessibility tree, the roles, names
-// and states are the copy's elements' own. Run by tests/web/browser_test.sh (harness/session.mjs).
+// Space, a help by its own key), never a click on the canvas. After each
+// help the focus is on the next control that takes a click; a control's key
+// acts only while one of the game's buttons has the focus. On every screen
+// the tree shows the heading, the controls with their names and states, the
+// name field and the best results' table; axe-core finds no WCAG 2.1 A or
+// AA violation; the focus outline lies over the canvas at the control's
+// rectangle while the frame stays as the game drew it. A virtual screen
+// reader listens all the way: what it says holds each question with its
+// four answers, each help's result and the sum won, and is printed, first
+// question to best results. Where the engine's driver reads no
+// accessibility tree, the roles, names and states are the copy's elements'
+// own. Run by tests/web/browser_test.sh (harness/session.mjs).
 import fs from 'node:fs';
 import path from 'node:path';
 
@@ -200,32 +203,65 @@ async function question(number) {
                         answers: answers.map((a) => a.name)});
   return helps;
 }
-async function help(name, key, number) {
+// Uses a help: Tab to it and press `key`, or press its own `shortcut` key
+// where the focus is. Then the focus is on the next control that still
+// takes a click, as keyboard play moves it on the desktop, not back at the
+// first answer.
+async function help(name, number, {key = 'Enter', shortcut = null} = {}) {
   const before = (await texts()).length;
-  await press(name, key);
+  if (shortcut) await page.keyboard.press(shortcut);
+  else await press(name, key);
   await page.waitForFunction((n) => document.querySelectorAll('#opis-teksty p').length > n, {timeout: kTimeout}, before);
   const result = (await texts()).find((t) => t.startsWith(`${name}: `));
   check(Boolean(result), `question ${number}: ${name} says what it gave: ${result}`);
   heard.helps.push(result);
   nodes = await tree();
-  check(nodes.some((n) => n.role === 'button' && n.name === name && n.disabled), `question ${number}: ${name} is used`);
+  const buttons = nodes.filter((n) => n.role === 'button');
+  const used = buttons.findIndex((b) => b.name === name);
+  check(used >= 0 && buttons[used].disabled, `question ${number}: ${name} is used`);
+  const next = [...buttons.slice(used + 1), ...buttons.slice(0, used)].find((b) => !b.disabled);
+  const focused = buttons.find((b) => b.focused);
+  check(next && focused && focused.name === next.name,
+        `question ${number}: after ${name} the focus is on the next that takes a click, ${next && next.name} ` +
+        `(${focused ? focused.name : 'none'})`);
   return result;
+}
+
+// A control's letter or digit acts only while one of the game's buttons
+// has the focus: typed with the focus on the page's own button, or on
+// nothing, it leaves the question as it was.
+async function lettersOffTheGameDoNothing(number) {
+  const shown = async () => ({heading: await heading(), texts: await texts(),
+                              buttons: (await tree()).filter((n) => n.role === 'button')
+                                  .map((n) => `${n.name}${n.disabled ? ' (unavailable)' : ''}`)});
+  const before = await shown();
+  for (const [where, focus] of [['the page\'s button', () => document.getElementById('pelny-ekran').focus()],
+                                ['nothing', () => document.activeElement.blur()]]) {
+    await page.evaluate(focus);
+    for (const key of ['b', 't', '5']) await page.keyboard.press(key);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    await game.waitState([2]);
+    check(JSON.stringify(await shown()) === JSON.stringify(before),
+          `question ${number}: B, T and 5 with the focus on ${where} do nothing`);
+  }
 }
 
 let helps = await question(1);
 check(helps.every((h) => !h.disabled), 'question 1: every help can be used');
 await noViolations('a question');
-const friend = await help('Telefon do przyjaciela', ' ', 1);
+await lettersOffTheGameDoNothing(1);
+await tabTo(heard.questions[0].answers[0]);
+const friend = await help('Telefon do przyjaciela', 1, {shortcut: 't'});
 const right = friend.match(/Odpowiedź ([A-D])/)[1];
 await press((await tree()).find((n) => n.role === 'button' && n.name.startsWith(`${right}: `)).name);
 
 helps = await question(2);
 check(helps.find((h) => h.name === 'Telefon do przyjaciela').disabled, 'question 2: the friend stays used');
-await help('Pół na pół', 'Enter', 2);
+await help('Pół na pół', 2, {key: 'Enter'});
 nodes = await tree();
 check(nodes.filter((n) => n.role === 'button' && /^[A-D]$/.test(n.name) && n.disabled).length === 2,
       'question 2: the two answers taken away are unavailable, their texts gone');
-await help('Pytanie do publiczności', ' ', 2);
+await help('Pytanie do publiczności', 2, {key: ' '});
 await noViolations('a question with its helps used');
 // From here on the first answer that can be chosen, until the game ends.
 for (let number = 2; ; number++) {

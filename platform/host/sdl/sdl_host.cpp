@@ -153,7 +153,7 @@ void SdlHost::Sleep(double milliseconds, bool /*forInput: a pause takes the even
       }
       case SDL_KEYDOWN:
         d.typedWith = event.key.keysym.mod;
-        if (event.key.keysym.sym == SDLK_F11) {
+        if (event.key.keysym.sym == SDLK_F11) {  // keys.h
           const bool full = (SDL_GetWindowFlags(d.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
           SDL_SetWindowFullscreen(d.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
           d.exposed = true;

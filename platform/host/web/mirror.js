@@ -91,7 +91,8 @@
     }
     node.setAttribute('aria-label', control.label);
     node.disabled = !control.available;
-    if (control.shortcuts.indexOf('\u001b') >= 0) node.setAttribute('aria-keyshortcuts', 'Escape');
+    var keys = control.shortcuts.split('').map(function (key) { return key === '\u001b' ? 'Escape' : key; });
+    if (keys.length > 0) node.setAttribute('aria-keyshortcuts', keys.join(' '));
     else node.removeAttribute('aria-keyshortcuts');
   }
 
@@ -153,12 +154,32 @@
   copy.addEventListener('keydown', function (event) {
     if (event.target.tagName === 'BUTTON' && (event.key === 'Enter' || event.key === ' ')) event.stopPropagation();
   });
-  // Esc, where a click anywhere leaves the screen, acts as that click.
-  document.addEventListener('keydown', function (event) {
-    if (event.key !== 'Escape') return;
-    var leave = Array.prototype.find.call(element('opis-kontrolki').children, function (node) {
-      return node.drabinaControl && node.drabinaControl.shortcuts.indexOf('\u001b') >= 0 && !node.disabled;
+  function withShortcut(key) {
+    return Array.prototype.find.call(element('opis-kontrolki').children, function (node) {
+      return node.drabinaControl && node.drabinaControl.shortcuts.indexOf(key) >= 0;
     });
-    if (leave) act(leave);
+  }
+  // A control's own keys act on it as keyboard play's do on the desktop.
+  // Esc, where a click anywhere leaves the screen, acts as that click
+  // wherever the focus is. A letter or digit (A-D and 1-4 the answers, 5,
+  // T and P the helps) acts only while the focus is on one of the screen's
+  // buttons, and takes the focus there: typed anywhere else on the page, or
+  // said to a speech program there, it does nothing (PHILOSOPHY.md).
+  document.addEventListener('keydown', function (event) {
+    if (event.key === 'Escape') {
+      var leave = withShortcut('\u001b');
+      if (leave && !leave.disabled) act(leave);
+      return;
+    }
+    var at = document.activeElement;
+    var onButton = at && at.tagName === 'BUTTON' && element('opis-kontrolki').contains(at);
+    var key = event.key.length === 1 ? event.key.toUpperCase() : '';
+    if (!onButton || key.length !== 1 || event.ctrlKey || event.altKey || event.metaKey) return;
+    var node = withShortcut(key);
+    if (!node) return;
+    event.stopPropagation();  // a click, not a key for the game
+    if (node.disabled) return;
+    node.focus();
+    act(node);
   });
 })(Module.drabina);

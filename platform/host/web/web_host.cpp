@@ -11,6 +11,7 @@
 #include "platform/amigapl.h"
 #include "platform/host/clock.h"
 #include "platform/host/description_json.h"
+#include "platform/host/keys.h"
 #include "platform/host/spoken_description.h"
 #include "platform/host/web/touch_input.h"
 #include "platform/host/window_input.h"
@@ -111,15 +112,18 @@ bool PostKey(const EmscriptenKeyboardEvent& event) {
   const std::string_view key = event.key;
   // 229: an input method's key, whose text comes through the page's text field.
   if (event.metaKey || event.keyCode == 229) return false;
-  if (key == "F11") {
+  if (key == "F11") {  // keys.h
     drabina_toggle_fullscreen();
     return true;
   }
   std::size_t at = 0;
   const bool oneCharacter = amigapl::NextCodePoint(key, at).has_value() && at == key.size();
   if (oneCharacter && event.ctrlKey && !event.altKey) {
-    window_input::Post(window_input::ControlLetter(key[0], IEQUALIFIER_CONTROL));
-    return key == "b" || key == "B";  // Ctrl-B is the name entry's; others stay the browser's too
+    const auto letter = window_input::ControlLetter(key[0], IEQUALIFIER_CONTROL);
+    window_input::Post(letter);
+    // One the game has a use for (keys.h: Ctrl-B, the name's space) is the
+    // game's alone; the others stay the browser's too.
+    return letter && keys::ForThePage(*letter);
   }
   if (oneCharacter) {
     window_input::Post(window_input::TypedText(key, event.shiftKey ? IEQUALIFIER_LSHIFT : 0, event.altKey));
