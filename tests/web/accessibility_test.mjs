@@ -185,7 +185,21 @@ await noViolations('the name');
 await page.keyboard.type('ada');
 await game.waitState([2]);
 check(await page.$eval('#imie', (input) => input.value) === 'ada', 'the field shows the name as the game took it');
-await page.keyboard.press('Enter');
+// Typed on past its eleven characters: the twelfth key starts the game,
+// and keys typed on after it without a pause are still the name's, so T, 5
+// and B once the question shows use no help and answer nothing. A pause of
+// a second ends the run.
+await page.keyboard.type('lbertyna');
+for (let presses = 0; presses < 200 && !/^Pytanie 1 z 12 /.test(await heading()); presses++) {
+  await page.keyboard.press('x');
+}
+await page.keyboard.type('t5b');
+await new Promise((resolve) => setTimeout(resolve, 300));
+await game.waitState([2]);
+check(/^Pytanie 1 z 12 /.test(await heading()) &&
+      (await tree()).filter((n) => n.role === 'button' && !/^[A-D]: /.test(n.name)).every((n) => !n.disabled),
+      'T, 5 and B typed on after a full name use no help and answer nothing');
+await new Promise((resolve) => setTimeout(resolve, 1100));
 
 // 3. The game. Each question: its heading, four answers named by their
 // texts, the helps with their state.
@@ -286,7 +300,7 @@ await press('Najlepsze wyniki', ' ');
 await screen(/^Najlepsze wyniki$/);
 const rows = await page.$$eval('#opis-tabela tbody tr', (trs) => trs.map((tr) => tr.textContent));
 // One right answer: the new name goes above the five empty rows of 0.
-check(JSON.stringify(rows) === JSON.stringify(['1ALA', '2BARTEK', '3ZOSIA', '4KUBA', '5OLA', '6ADA']),
+check(JSON.stringify(rows) === JSON.stringify(['1ALA', '2BARTEK', '3ZOSIA', '4KUBA', '5OLA', '6ADALBERTYNA']),
       `the best results' table: ${rows.join(' ')}`);
 check((await tree()).some((n) => n.role === 'table' && n.name === 'Najlepsze wyniki'), 'the table is named by the heading');
 await noViolations('the best results');

@@ -159,6 +159,21 @@
       return node.drabinaControl && node.drabinaControl.shortcuts.indexOf(key) >= 0;
     });
   }
+  // Keys typed on without a pause after the name screen ended under them
+  // (the twelfth key of a name starts the game) are still the name's, as in
+  // keyboard play (keyboard_play.h): they act on no control. A pause, or
+  // Return typed into the name, ends the run.
+  var kTypingPause = 1000;
+  var typing = false;
+  var lastKeyAt = 0;
+  function typedOn(event) {
+    var at = document.activeElement;
+    var onName = at && at.tagName === 'INPUT' && element('opis-kontrolki').contains(at);
+    var on = typing && event.timeStamp - lastKeyAt < kTypingPause;
+    typing = (onName && event.key !== 'Enter') || (on && !onName);
+    lastKeyAt = event.timeStamp;
+    return on && !onName;
+  }
   // A control's own keys act on it as keyboard play's do on the desktop.
   // Esc, where a click anywhere leaves the screen, acts as that click
   // wherever the focus is. A letter or digit (A-D and 1-4 the answers, 5,
@@ -166,6 +181,7 @@
   // buttons, and takes the focus there: typed anywhere else on the page, or
   // said to a speech program there, it does nothing (PHILOSOPHY.md).
   document.addEventListener('keydown', function (event) {
+    if (typedOn(event)) return;
     if (event.key === 'Escape') {
       var leave = withShortcut('\u001b');
       if (leave && !leave.disabled) act(leave);
