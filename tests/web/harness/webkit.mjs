@@ -51,6 +51,8 @@ export async function launchWebKit(work, onPageError) {
   if (!process.env.DISPLAY) throw new Error('WebKit needs an X display: run the tests through tests/web/browser_test.sh');
   const port = await freePort();
   const process_ = spawn('WebKitWebDriver', [`--port=${port}`], {stdio: ['ignore', 'ignore', 'pipe']});
+  // The driver outlives a test that throws unless ended with it; MiniBrowser ends with the driver.
+  process.on('exit', () => process_.kill());
   let driverErrors = '';
   process_.stderr.on('data', (bytes) => { driverErrors += bytes; });
   const driver = new WebDriver(`http://127.0.0.1:${port}`);
