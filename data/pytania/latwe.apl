@@ -7,7 +7,7 @@ W którym roku odbyî sië chrzest Polski?
 1000
 W którym roku stoczono bitwë pod Grunwaldem?
 
-1364
+1370
 1386
 1399
 1410

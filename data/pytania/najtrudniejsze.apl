@@ -147,10 +147,10 @@ Artakserkses I
 1000
 Kto jest autorem "Rozmyôlaï",
 dzieîa filozofii stoickiej?
-Seneka
+Seneka Mîodszy
 Epiktet
 Marek Aureliusz
-Cyceron
+Marek Tulliusz Cyceron
 10
 Który portugalski ûeglarz jako pierwszy
 opîynâî w 1488 roku Przylâdek Dobrej Nadziei?
@@ -201,7 +201,7 @@ Teodozjusz I
 Justynian I
 Walentynian I
 100
-Kto dowodziî armiâ tureckâ pod Wiedniem w 1683 roku?
+Kto dowodziî armiâ oblegajâcâ Wiedeï w 1683 roku?
 
 Sulejman Wspaniaîy
 Mehmed II Zdobywca
@@ -261,7 +261,7 @@ Jaki jest najwyûszy szczyt polskich Beskidów?
 
 Pilsko
 Turbacz
-Skrzyczne
+Wielka Racza
 Babia Góra
 1
 W której miejscowoôci leûy najdalej na póînoc
@@ -596,7 +596,7 @@ Kimô wrogim nowinkom
 Kim jest sybaryta?
 
 Surowym ascetâ
-Miîoônikiem zbytku i wygód
+Miîoônikiem luksusu
 Zawziëtym pieniaczem
 Chorobliwym skâpcem
 100
@@ -684,8 +684,8 @@ Koniecpolski
 Korzeniowski
 Konopnicki
 10
-Jaki gatunek walenia ûyje na staîe w Baîtyku?
-
+Jaki gatunek walenia ûyje na staîe
+u polskich wybrzeûy?
 Delfin butlonosy
 Morôwin
 Orka
@@ -775,7 +775,7 @@ Krzysztof Kamil Baczyïski
 Miron Biaîoszewski
 Zbigniew Herbert
 10
-Kto jest autorem ksiâûki "Inny ôwiat" (1951)?
+Kto jest autorem ksiâûki "Inny ôwiat"?
 
 Gustaw Herling-Grudziïski
 Aleksander Wat
@@ -990,7 +990,7 @@ telemarkiem?
 W biathlonie
 W saneczkarstwie
 W skokach narciarskich
-W bobslejach
+W narciarstwie alpejskim
 10
 W której dyscyplinie wykonuje sië skok
 zwany axlem?
@@ -1020,8 +1020,8 @@ Przewaga
 Tie-break
 Remis
 1000
-Ile setów musi wygraê zwyciëzca mëskiego finaîu
-turnieju wielkoszlemowego?
+Ile setów musi wygraê w turnieju wielkoszlemowym
+zwyciëzca finaîu gry pojedynczej mëûczyzn?
 2
 3
 4
@@ -1143,7 +1143,7 @@ Który z tych owadów przechodzi
 przeobraûenie niezupeîne?
 Motyl
 Biedronka
-Pszczoîa
+Mucha domowa
 Konik polny
 1
 Od jakiego dzikiego konia wywodzi sië konik polski?
@@ -1209,8 +1209,8 @@ Z kaszy jaglanej i jabîek
 Z ryûu i rodzynek
 Z fasoli i grzybów
 1000
-Z jakiego mleka przede wszystkim
-wyrabia sië oscypek?
+Z jakiego mleka wyrabia sië ser roquefort?
+
 Z owczego
 Z krowiego
 Z koziego
@@ -1356,12 +1356,12 @@ Tomasz Lipiïski
 Jan Borysewicz
 Muniek Staszczyk
 1000
-Który wokalista zespoîu Dûem zmarî w 1994 roku?
-
+Który z tych polskich wokalistów rockowych
+zmarî w 1994 roku?
 Tadeusz Nalepa
 Grzegorz Markowski
 Ryszard Riedel
-Zbigniew Hoîdys
+Krzysztof Cugowski
 10
 Który zespóî nagraî w 1973 roku album
 "The Dark Side of the Moon"?

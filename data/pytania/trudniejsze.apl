@@ -12,8 +12,8 @@ Wîadysîaw Anders
 Henryk Sucharski
 Stefan Rowecki
 10
-Który król Polski zginâî w 1444 roku
-w bitwie z armiâ tureckâ?
+Który król Polski polegî w bitwie w 1444 roku?
+
 Wîadysîaw Warneïczyk
 Wîadysîaw Jagieîîo
 Kazimierz Jagielloïczyk
@@ -56,7 +56,7 @@ W którym roku zawarto unië lubelskâ?
 10
 W którym roku wybuchîo powstanie listopadowe?
 
-1794
+1825
 1830
 1846
 1848
@@ -89,8 +89,8 @@ Vasco da Gamy
 Krzysztofa Kolumba
 Jamesa Cooka
 1000
-Jak nazywano godzinë rozpoczëcia
-powstania warszawskiego?
+Jak nazywano godzinë, o której 1 sierpnia
+rozpoczëîo sië powstanie w okupowanej stolicy?
 Godzina X
 Godzina P
 Godzina W
@@ -230,7 +230,7 @@ Papkin
 Dyndalski
 100
 Jak ma na imië siostra Balladyny,
-którâ bohaterka zabija w malinowym chruôniaku?
+którâ bohaterka zabija podczas zbierania malin?
 Graûyna
 Alina
 Goplana
@@ -457,7 +457,7 @@ Która gwiazda leûy najbliûej Ukîadu Sîonecznego?
 
 Proxima Centauri
 Syriusz
-Wega
+Gwiazda Barnarda
 Betelgeza
 1000
 Jak nazywa sië jednostka siîy w ukîadzie SI?
@@ -763,7 +763,7 @@ Epopejâ
 1
 Który polski pisarz otrzymaî Nagrodë Nobla
 w 1905 roku?
-Wîadysîaw Reymont
+Jan Kasprowicz
 Henryk Sienkiewicz
 Bolesîaw Prus
 Stefan Ûeromski
@@ -1181,12 +1181,12 @@ Podany na zimno
 Z sosem pomidorowym
 Lekko twardy
 1
-Jak nazywa sië ludowe ôwiëto zakoïczenia ûniw?
-
-Doûynki
-Sobótki
-Ostatki
-Andrzejki
+Jakâ przyprawë otrzymuje sië z wysuszonych
+znamion sîupków krokusa?
+Szafran
+Kurkumë
+Kardamon
+Imbir
 1000
 Ile sztuk to kopa?
 
@@ -1223,12 +1223,12 @@ Z Austrii
 Z Rumunii
 Z Wëgier
 1
-Jak nazywa sië dzieï rozpoczynajâcy Wielki Post?
-
-Ôroda Popielcowa
-Tîusty czwartek
-Wielki Czwartek
-Niedziela Palmowa
+Jak nazywa sië polskie naboûeïstwo pasyjne,
+ôpiewane w okresie Wielkiego Postu?
+Gorzkie ûale
+Roraty
+Pasterka
+Naboûeïstwo majowe
 1000
 Którego dnia obchodzimy Dzieï Zaduszny?
 
@@ -1377,12 +1377,12 @@ Peînomocnik ogólny
 Pierwszy oficer
 Peîniâcy obowiâzki
 1
-Jak nazywa sië kukîa topiona na powitanie wiosny?
-
-Rusaîka
-Poîudnica
+Jak nazywa sië sîowiaïski demon polny,
+który w upalne dni nëka ûniwiarzy?
+Boginka
+Strzyga
 Kikimora
-Marzanna
+Poîudnica
 1
 Ile lat co najmniej musi mieê kandydat
 na prezydenta RP?
