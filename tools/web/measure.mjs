@@ -1,21 +1,27 @@
 // Measures the browser build in headless Chromium, each figure beside its
-// floor, and prints one table (see measure.sh). Usage:
-//   node measure.mjs URL ISOLATED_URL RUNS FOLDER
+// floor, and prints its tables (see measure.sh). Usage:
+//   node measure.mjs URL ISOLATED_URL COMPRESSED_URL RUNS FOLDER
 // URL serves the build, bare.html (the floors' page) and empty_page.html
 // (an empty program on the game's runtime) as any static host
 // would, ISOLATED_URL the same cross-origin isolated, whose finer clock
-// times the clicks; FOLDER is what they serve, for the compressed sizes.
-// MEASURE_TRACE=FILE also writes a Chromium performance trace of the last
-// load of the game to FILE.
+// times the clicks, COMPRESSED_URL the same with the .br and .gz files
+// beside each file sent to a browser that takes them; FOLDER is what they
+// serve, for the compressed sizes. MEASURE_THROTTLED_RUNS sets the
+// throttled visits of each kind (default 5, 0 for none;
+// throttled_visits.mjs). MEASURE_TRACE=FILE also writes a Chromium
+// performance trace of the last load of the game to FILE.
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
+import { measureThrottled, throttledTable } from './throttled_visits.mjs';
+
 const puppeteer = createRequire(import.meta.url)('puppeteer-core');
-const [url, isolatedUrl, runsText, folder] = process.argv.slice(2);
+const [url, isolatedUrl, compressedUrl, runsText, folder] = process.argv.slice(2);
 const runs = Number(runsText);
+const throttledRuns = Number(process.env.MEASURE_THROTTLED_RUNS ?? 5);
 const kClock = 1767225600;
 // Frame pixels of two right answers and a wrong one under that clock: B, B,
 // then A. MEASURE_ANSWERS gives others for an older build's questions.
@@ -250,6 +256,8 @@ for (let run = 0; run < runs; run++) {
   await visitGame(url, {idle: last, bytes: run === 0, trace: last && process.env.MEASURE_TRACE});
   await visitGame(isolatedUrl, {clicks: true});
 }
+const throttled = throttledRuns > 0 ?
+    await measureThrottled(browser, {raw: url, compressed: compressedUrl}, throttledRuns, kClock) : [];
 await browser.close();
 fs.rmSync(profile, {recursive: true, force: true});
 
@@ -297,6 +305,7 @@ for (const [address, fetched] of game.firstVisit) {
 }
 console.log(`${'all'.padEnd(20)} ${String(total.fetched).padStart(10)} ${String(total.raw).padStart(10)} ` +
             `${String(total.gzip).padStart(10)} ${String(total.brotli).padStart(10)}   (goal: under 1500000 raw)`);
+if (throttled.length > 0) console.log(`\n${throttledTable(throttled, throttledRuns)}`);
 console.log(`\n(${runs} runs; samples: load ${game.load.map((v) => v.toFixed(0)).join(' ')}; ` +
             `click ${game.click.map((v) => v.toFixed(2)).join(' ')} ms, ` +
             `${game.pixels.join(' ')} pixels drawn; bare click ${bare.click.map((v) => v.toFixed(2)).join(' ')} ms, ` +
