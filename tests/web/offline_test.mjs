@@ -111,6 +111,7 @@ const kSectionName = Buffer.from('nowa-wersja');
 fs.appendFileSync(path.join(newBuild, 'drabina.wasm'),
                   Buffer.concat([Buffer.from([0, kSectionName.length + 1, kSectionName.length]), kSectionName]));
 execFileSync('python3', [path.join(root, 'tools/web/stamp_service_worker.py'), newBuild]);
+execFileSync('node', [path.join(root, 'tools/web/precompress.mjs'), newBuild]);
 const versionB = versionOf(newBuild);
 
 // Which build each of the page's files came from, as the page got them.

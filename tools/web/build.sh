@@ -3,7 +3,8 @@
 # web server serves: the page, drabina.js, drabina.wasm, drabina.data (the
 # drawer), the manifest and icons, the service worker stamped with this
 # build's files (tools/web/stamp_service_worker.py), and the source
-# archive. What the build makes on the way stays in build-web-work/ beside
+# archive; beside each file that compresses, its .br and .gz for hosts
+# that send those (tools/web/precompress.mjs). What the build makes on the way stays in build-web-work/ beside
 # it (WEB_BUILD_DIR names the served folder, WEB_WORK_DIR the other), with
 # the empty program that tools/web/measure.sh times on the same runtime.
 # Installs what is missing (tools/web/debian-packages.txt), and builds
@@ -68,6 +69,7 @@ cp -r "$page"/{index.html,drabina.js,drabina.wasm,drabina.data,manifest.webmanif
 # The page links to the source it was built from.
 git archive --format=tar.gz -o "$site/drabina-zrodla.tar.gz" HEAD || echo "not a git checkout: no source archive beside the page"
 python3 tools/web/stamp_service_worker.py "$site"
+node tools/web/precompress.mjs "$site" >/dev/null
 if [ -e "$out" ] && [ ! -f "$out/index.html" ] && [ -n "$(ls -A "$out")" ]; then
   echo "$out holds something other than a browser build: not replacing it" >&2
   exit 1

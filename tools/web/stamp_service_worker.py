@@ -3,7 +3,9 @@
 
     stamp_service_worker.py FOLDER
 
-Every file of FOLDER but the worker and the source archive is one set,
+Every file of FOLDER but the worker, the source archive and the compressed
+copies beside files (FILE.br, FILE.gz: a host sends them in the file's
+place, and the browser decodes them) is one set,
 kept together for playing offline: the worker learns each file's SHA-256
 (so it keeps only this build's bytes) and a version made of them all (so
 each build has a cache of its own, and a changed build is a changed
@@ -19,6 +21,7 @@ import sys
 
 WORKER = 'service_worker.js'
 NOT_KEPT = {WORKER, 'drabina-zrodla.tar.gz'}
+COMPRESSED = ('.br', '.gz')
 
 
 def main(folder):
@@ -26,7 +29,7 @@ def main(folder):
     files = {}
     for path in sorted(p for p in folder.rglob('*') if p.is_file()):
         name = path.relative_to(folder).as_posix()
-        if name not in NOT_KEPT:
+        if name not in NOT_KEPT and not name.endswith(COMPRESSED):
             files[name] = 'sha256-' + base64.b64encode(hashlib.sha256(path.read_bytes()).digest()).decode()
     version = hashlib.sha256(json.dumps(files, sort_keys=True).encode()).hexdigest()[:16]
     worker = folder / WORKER
