@@ -52,6 +52,13 @@ class Host {
   // next waits.
   virtual void WrittenFileClosed() {}
 
+  // A file is about to be looked for in the program's folders, by its name
+  // under PROGDIR: ("grafika/menu.jpg"), to be read. A host whose shared
+  // data comes while the program runs (a web page fetches its drawer during
+  // the intro) returns once the file is there or will not come; most have
+  // every file at hand and return at once.
+  virtual void AwaitFile(std::string_view /*relative*/) {}
+
   // Exit: the program ends with `returnCode`. This one throws ProgramExit
   // to the program's entry; a host built without exceptions ends it itself.
   [[noreturn]] virtual void End(LONG returnCode);

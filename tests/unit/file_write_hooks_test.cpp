@@ -14,21 +14,13 @@
 #include "platform/host.h"
 #include "platform/progdir.h"
 #include "records/high_scores.h"
+#include "tests/support/idle_host.h"
 #include "tests/support/program_run.h"
 
 namespace {
 
-class RecordingHost final : public host::Host {
+class RecordingHost final : public IdleHost {
  public:
-  bool OpenDisplay() override { return true; }
-  void CloseDisplay() override {}
-  void WaitForInput() override {}
-  void Rest() override {}
-  void Pause(LONG) override {}
-  void WriteOutput(std::string_view) override {}
-  struct DateStamp Now() override {
-    return {};
-  }
   void WriteBegins() override {
     heard += "begins ";
     if (onWriteBegins) onWriteBegins();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build-web/, which holds only what a
-# web server serves: the page, drabina.js, drabina.wasm, drabina.data (the
+# web server serves: the page, drabina.js, drabina.wasm, drabina/ (the
 # drawer), the manifest and icons, the service worker stamped with this
 # build's files (tools/web/stamp_service_worker.py), and the source
 # archive; beside each file that compresses, its .br and .gz for hosts
@@ -65,7 +65,7 @@ cmake --build "$work/game" -j"$(nproc)" --target drabina drabina_empty_page
 page=$work/game/platform/host/web
 site=$work/site
 rm -rf "$site" && mkdir -p "$site"
-cp -r "$page"/{index.html,drabina.js,drabina.wasm,drabina.data,manifest.webmanifest,service_worker.js,icons} "$site/"
+cp -r "$page"/{index.html,drabina.js,drabina.wasm,drabina,manifest.webmanifest,service_worker.js,icons} "$site/"
 # The page links to the source it was built from.
 git archive --format=tar.gz -o "$site/drabina-zrodla.tar.gz" HEAD || echo "not a git checkout: no source archive beside the page"
 python3 tools/web/stamp_service_worker.py "$site"

@@ -60,7 +60,7 @@ cleanup() {
 trap cleanup EXIT
 # What the page serves, without the build's own work folder.
 find "$build" -mindepth 1 -maxdepth 1 ! -name work -exec cp -r {} "$work/" \;
-cp tools/web/bare.html data/grafika/vornel.jpg tools/web/empty_page.html "$empty"/drabina_empty_page.{js,wasm,data} "$work/"
+cp tools/web/bare.html data/grafika/vornel.jpg tools/web/empty_page.html "$empty"/drabina_empty_page.{js,wasm} "$work/"
 
 if [ ! -f "$work/drabina.wasm.br" ]; then
   echo "$build has no compressed copies: made for the compressed visits, as a host that compresses by itself sends"

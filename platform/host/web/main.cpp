@@ -1,5 +1,6 @@
-// The game in a web page. The drawer is packaged with the page at /drabina;
-// the player's own folder is /zapis, the browser's storage (storage.js).
+// The game in a web page. The drawer is the page's drabina/ folder, at
+// /drabina as it comes (drawer.js); the player's own folder is /zapis, the
+// browser's storage (storage.js).
 // The program ends in the host (WebHost::End), never returning here.
 #include "platform/host/web/web_host.h"
 #include "platform/progdir.h"

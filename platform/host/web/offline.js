@@ -6,9 +6,8 @@
 // has no service workers, or registering fails, the page plays online.
 //
 // Defines: betweenGames
-// Uses: afterFirstPicture (draw.js)
-// Loads last, after page.js: after the first picture the page's text is
-// shown before the worker starts fetching the whole set.
+// Uses: afterDrawer (drawer.js)
+// Loads last, after drawer.js, whose afterDrawer it adds to as it loads.
 (function (self) {
   var waiting = null;        // a new build's worker, ready
   var betweenGames = false;  // and the program has started: its files are all here
@@ -40,9 +39,11 @@
     });
   }
 
-  // Once the first picture is on the canvas: the worker fetches the whole
-  // set again, which would slow the start it follows.
-  self.afterFirstPicture.push(function () {
+  // Once the drawer is all here (drawer.js): the worker fetches the whole
+  // set again, which would take the network from the start and from the
+  // drawer's files the intro's screens wait for; by then the browser has
+  // each file, and the worker's fetches only ask whether it changed.
+  self.afterDrawer.push(function () {
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js').then(watch, function () {});
   });
 })(Module.drabina);

@@ -1,6 +1,6 @@
 // The page's files kept for playing offline: one cache a build, named by
 // the build's version, holding its whole set (page, drabina.js,
-// drabina.wasm, drabina.data, manifest, icons), each file fetched past the
+// drabina.wasm, the drawer, manifest, icons), each file fetched past the
 // browser's cache and checked against this build's own hash. A page is
 // served from one cache only, so it never gets one build's drabina.js
 // beside another's drabina.wasm. A new build is a new worker: it fills its

@@ -4,9 +4,11 @@
 // page stays responsive and idles. The page's side is the JavaScript
 // beside this file (README.md there). The files the program writes are kept
 // in the browser's storage, which is written after each one closes; the
-// page's tabs take turns to write there (storage.js). The screen's
-// description goes to the page, which keeps an HTML copy of it for screen
-// readers and keyboards (mirror.js).
+// page's tabs take turns to write there (storage.js). The drawer's files
+// come while the program runs, and one it opens before it has come is
+// waited for (drawer_files.h). The screen's description goes to the page,
+// which keeps an HTML copy of it for screen readers and keyboards
+// (mirror.js).
 #pragma once
 
 #include <optional>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/host/web/drawer_files.h"
 #include "platform/host/window_host.h"
 
 namespace host {
@@ -31,6 +34,7 @@ class WebHost final : public WindowHost {
   void WriteFailed() override { writeFailed_ = true; }
   void WrittenFileClosed() override { storeDue_ = true; }
   void Describe(const ScreenDescription& description) override;
+  void AwaitFile(std::string_view relative) override { AwaitDrawerFile(relative); }
   // Its files go to storage and the page shows its closing card; the
   // program's stack is never returned to.
   [[noreturn]] void End(LONG returnCode) override;

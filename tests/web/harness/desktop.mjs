@@ -22,11 +22,13 @@ export class Desktop {
     return JSON.parse(run.stdout);
   }
 
-  // drabina-replay on a drawer of its own that holds `table`: gives the
-  // folder of its snaps and the table it left.
-  run(name, script, table) {
+  // drabina-replay on a drawer of its own that holds `table`, and lacks the
+  // files named in `without` (names under PROGDIR:): gives the folder of its
+  // snaps and the table it left.
+  run(name, script, table, {without = []} = {}) {
     const drawer = path.join(this.work, `desktop-${name}`);
     fs.cpSync(path.join(this.root, 'data'), drawer, {recursive: true});
+    for (const file of without) fs.rmSync(path.join(drawer, file));
     fs.writeFileSync(path.join(drawer, 'higscore.dat'), table);
     const snaps = path.join(drawer, 'snaps');
     fs.mkdirSync(snaps);
