@@ -1,7 +1,8 @@
 // The build served compressed, as a static host with gzip_static and
 // brotli_static serves it (tools/web/serve.sh, tools/web/static_server.py):
-//  1. beside each file that compresses lie its .br and .gz, which decode to
-//     it, and nothing else does; the pictures, compressed already, have none;
+//  1. beside the page, its code and its worker lie their .br and .gz; every
+//     such copy decodes to the file beside it and is smaller; the icons,
+//     compressed already, have none;
 //  2. served so, the page and its code come brotli-encoded, every answer
 //     for such a file says it varies with Accept-Encoding, and the game
 //     plays to the menu as its golden screen shows it, its code compiled
@@ -34,8 +35,11 @@ check(copies.length > 0 && wrong.length === 0, `every compressed copy decodes to
 const textual = ['index.html', 'drabina.js', 'drabina.wasm', 'service_worker.js', 'manifest.webmanifest'];
 const missing = textual.flatMap((file) => ['.br', '.gz'].map((suffix) => file + suffix)).filter((c) => !copies.includes(c));
 check(missing.length === 0, `the page, its code and the worker have both copies (missing: ${missing.join(', ')})`);
-const pictureCopies = copies.filter((copy) => /\.(jpg|png)\./.test(copy));
-check(pictureCopies.length === 0, `pictures have no compressed copies (${pictureCopies.join(', ')})`);
+const larger = copies.filter((copy) => fs.statSync(path.join(build, copy)).size >=
+                                       fs.statSync(path.join(build, copy.slice(0, -3))).size);
+check(larger.length === 0, `every compressed copy is smaller than its file (not: ${larger.join(', ')})`);
+const iconCopies = copies.filter((copy) => /\.png\./.test(copy));
+check(iconCopies.length === 0, `the icons, compressed already, have no copies (${iconCopies.join(', ')})`);
 
 // 2. Served as a static host serves them.
 const port = await new Promise((free) => {

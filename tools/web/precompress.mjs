@@ -2,8 +2,8 @@
 // of a browser build that they make smaller, as static hosts with
 // gzip_static and brotli_static serve them (tools/web/static_server.py
 // does the same here); a host that compresses by itself needs none of
-// them. Pictures and archives, compressed already, gain too little to
-// keep a copy.
+// them. A file that would gain less than 5 % keeps none: PNGs and
+// archives, and some of the JPEGs.
 //   node precompress.mjs FOLDER
 import fs from 'node:fs';
 import path from 'node:path';
