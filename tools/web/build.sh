@@ -4,7 +4,8 @@
 # drawer), the manifest and icons, the service worker stamped with this
 # build's files (tools/web/stamp_service_worker.py), and the source
 # archive; beside each file that compresses, its .br and .gz for hosts
-# that send those (tools/web/precompress.mjs). What the build makes on the way stays in build-web-work/ beside
+# that send those (tools/web/precompress.mjs). drabina.js's local names are
+# shortened (terser, from tools/web/package.json). What the build makes on the way stays in build-web-work/ beside
 # it (WEB_BUILD_DIR names the served folder, WEB_WORK_DIR the other), with
 # the empty program that tools/web/measure.sh times on the same runtime.
 # Installs what is missing (tools/web/debian-packages.txt), and builds
@@ -66,6 +67,10 @@ page=$work/game/platform/host/web
 site=$work/site
 rm -rf "$site" && mkdir -p "$site"
 cp -r "$page"/{index.html,drabina.js,drabina.wasm,drabina,manifest.webmanifest,service_worker.js,icons} "$site/"
+# drabina.js with its local names shortened, a fifth fewer bytes on the way
+# to the first picture; the names the page and the runtime share stay.
+(cd tools/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+tools/web/node_modules/.bin/terser "$site/drabina.js" --mangle --output "$site/drabina.js"
 # The page links to the source it was built from.
 git archive --format=tar.gz -o "$site/drabina-zrodla.tar.gz" HEAD || echo "not a git checkout: no source archive beside the page"
 python3 tools/web/stamp_service_worker.py "$site"
