@@ -13,6 +13,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 
+import { holdingSite } from './harness/holding_site.mjs';
 import { root, startSession } from './harness/session.mjs';
 
 const session = await startSession();
@@ -22,6 +23,7 @@ const order = fs.readFileSync(path.join(root, 'platform/host/web/drawer_order.tx
     .filter((line) => line && !line.startsWith('#'));
 const beforeMain = order.slice(0, order.indexOf('main'));
 const later = order.slice(order.indexOf('main') + 1);
+const sites = [];
 
 // The page's files by when they were asked for: [{name, start}], in that
 // order, names as the site's paths without the leading slash.
@@ -29,21 +31,14 @@ const fetched = (game) => game.page.evaluate(() => performance.getEntriesByType(
     .map((entry) => ({name: new URL(entry.name).pathname.slice(1), start: entry.startTime}))
     .sort((a, b) => a.start - b.start));
 
-// A first visit on a site of its own, whose files the page asks for go
-// through `answer(request, name)` (puppeteer's intercepted request).
-async function firstVisit(answer = (request) => request.continue()) {
-  const site = await session.newSite();
-  const asked = new Map();
-  const game = await session.gamePage(async (page) => {
-    await page.setRequestInterception(true);
-    page.on('request', (request) => {
-      const name = new URL(request.url()).pathname.replace(/^\/drabina\//, '');
-      asked.set(name, (asked.get(name) || 0) + 1);
-      answer(request, name);
-    });
-  }, site);
+// A first visit on a site of its own, whose files are answered as
+// `answers` says (holding_site.mjs).
+async function firstVisit(answers = {}) {
+  const site = await holdingSite(await session.newSite(), answers);
+  sites.push(site);
+  const game = await session.gamePage(async () => {}, site);
   await game.open();
-  return {game, asked};
+  return {game, asked: site.asked};
 }
 
 // 1. The order.
@@ -60,8 +55,9 @@ async function firstVisit(answer = (request) => request.continue()) {
       .map((file) => file.name.slice('drabina/'.length));
   check(JSON.stringify(drawerLater) === JSON.stringify(later),
         `the rest of the drawer came after it, once each, in the screens' order (${drawerLater.join(', ')})`);
+  // Where the engine fetches them at all.
   const extras = files.filter((file) => /manifest|icons\//.test(file.name));
-  check(extras.length > 0 && extras.every((file) => file.start >= firstPicture),
+  check(extras.every((file) => file.start >= firstPicture) && (extras.length > 0 || session.engine !== 'chromium'),
         `the manifest and the icons were fetched after the first picture (${extras.map((f) => f.name).join(', ')})`);
   await game.page.close();
 }
@@ -70,8 +66,8 @@ async function firstVisit(answer = (request) => request.continue()) {
 // the intro wanted it at 1.5 s; menu_wcisniete.jpg, which the menu loads
 // after drawing menu.jpg, 8 s after the page asked for it.
 {
-  const delays = {'grafika/quillmarsh.jpg': 3000, 'grafika/menu_wcisniete.jpg': 8000};
-  const {game} = await firstVisit((request, name) => setTimeout(() => request.continue(), delays[name] || 0));
+  const {game} = await firstVisit({'/drabina/grafika/quillmarsh.jpg': {delay: 3000},
+                                   '/drabina/grafika/menu_wcisniete.jpg': {delay: 8000}});
   await game.page.evaluate(() => {
     const draw = Module.drabina.draw;
     Module.drabina.draw = function () {
@@ -97,13 +93,10 @@ async function firstVisit(answer = (request) => request.continue()) {
 
 // 3. Files that never come.
 {
-  const missing = {'grafika/quillmarsh.jpg': 'not on the site', 'grafika/tytulowa.jpg': 'the connection drops'};
-  const {game, asked} = await firstVisit((request, name) => {
-    if (missing[name] === 'not on the site') request.respond({status: 404, body: ''});
-    else if (missing[name]) request.abort('connectionreset');
-    else request.continue();
-  });
-  const expected = desktop.run('missing', 'tick\nsnap menu\n', kTable, {without: Object.keys(missing)}).snaps;
+  const {game, asked} = await firstVisit({'/drabina/grafika/quillmarsh.jpg': {status: 404},
+                                          '/drabina/grafika/tytulowa.jpg': {drop: true}});
+  const expected = desktop.run('missing', 'tick\nsnap menu\n', kTable,
+                               {without: ['grafika/quillmarsh.jpg', 'grafika/tytulowa.jpg']}).snaps;
   await game.waitFrames(2);
   const differing = await game.differingPixels(path.join(expected, 'menu.png'), 1);
   check(differing === 0, `without the intro's two cards the next screen drawn is the menu, as on the desktop ` +
@@ -114,14 +107,17 @@ async function firstVisit(answer = (request) => request.continue()) {
   check(said.includes('Wystąpił błąd podczas wczytywania rysunku PROGDIR:grafika/quillmarsh.jpg' +
                       'Wystąpił błąd podczas wczytywania rysunku PROGDIR:grafika/tytulowa.jpg'),
         'the program says it could not load the two pictures, in its own words');
-  check(asked.get('grafika/quillmarsh.jpg') === 1 && asked.get('grafika/tytulowa.jpg') === 3,
-        `a file the site has not is asked for once, one whose connection drops three times ` +
-        `(${asked.get('grafika/quillmarsh.jpg')}, ${asked.get('grafika/tytulowa.jpg')})`);
+  const [notThere, dropped] = ['/drabina/grafika/quillmarsh.jpg', '/drabina/grafika/tytulowa.jpg'].map((f) => asked.get(f));
+  // Both are asked for by the service worker too, when it tries to keep the set.
+  check(dropped >= notThere + 2, `a file whose connection drops is asked for again, one the site has not is not ` +
+                                 `(${dropped} and ${notThere} times)`);
   await game.page.close();
 }
 
 // The browser's own word on each file refused, not the page's.
 for (let i = consoleLines.length - 1; i >= 0; i--) {
-  if (/^Failed to load resource/.test(consoleLines[i])) consoleLines.splice(i, 1);
+  if (/Failed to load resource|quillmarsh|tytulowa/.test(consoleLines[i]) &&
+      !/rysunku/.test(consoleLines[i])) consoleLines.splice(i, 1);
 }
+for (const site of sites) await site.close();
 await session.finish('drawer test');

@@ -42,6 +42,7 @@ export function instrumentedBuild(build, work) {
   const at = html.indexOf('<meta charset="utf-8">\n') + '<meta charset="utf-8">\n'.length;
   fs.writeFileSync(page, `${html.slice(0, at)}<script>\n${script}</script>\n${html.slice(at)}`);
   execFileSync('python3', [path.join(root, 'tools/web/stamp_service_worker.py'), copy], {stdio: 'ignore'});
+  execFileSync('node', [path.join(root, 'tools/web/precompress.mjs'), copy], {stdio: 'ignore'});
   return copy;
 }
 
