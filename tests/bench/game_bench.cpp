@@ -35,23 +35,18 @@ struct Clock {
 
 struct Enough {};
 
-class TimingHost final : public host::Host {
+class TimingHost final : public host::HeadlessHost {
  public:
-  explicit TimingHost(std::size_t wanted) : inner_({}), wanted_(wanted) { progdir::Use({kBenchDrawer}); }
+  explicit TimingHost(std::size_t wanted) : HeadlessHost({}), wanted_(wanted) { progdir::Use({kBenchDrawer}); }
 
   std::vector<double> nextQuestion, nameEntry;  // seconds
 
-  bool OpenDisplay() override { return inner_.OpenDisplay(); }
-  void CloseDisplay() override { inner_.CloseDisplay(); }
   void WaitForInput() override { Next(); }
   void Rest() override { Next(); }
-  void Pause(LONG ticks) override { inner_.Pause(ticks); }
+  // The game's own work is timed; the host keeps nothing of it.
   void WriteOutput(std::string_view) override {}
-  struct DateStamp Now() override {
-    return inner_.Now();
-  }
-  bool HasLibrary(std::string_view name) const override { return inner_.HasLibrary(name); }
   void Trace(std::string_view) override {}
+  void Describe(const ScreenDescription&) override {}
 
  private:
   enum class Timing { None, Answer, NewGame };
@@ -84,13 +79,12 @@ class TimingHost final : public host::Host {
       line.x = 300, line.y = 300;
       screen_ = Screen::Menu;
     }
-    inner_.Append({line});
-    inner_.WaitForInput();
+    Append({line});
+    HeadlessHost::WaitForInput();
     handedAt_ = Clock::now();
   }
 
   enum class Screen { Menu, Name, End } screen_ = Screen::Menu;
-  host::HeadlessHost inner_;
   std::size_t wanted_;
   Timing timing_ = Timing::None;
   LONG levelBefore_ = 0;

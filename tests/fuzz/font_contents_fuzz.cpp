@@ -1,16 +1,10 @@
 // A `.font` contents file from any bytes: nothing, or entries whose names
 // are not empty and hold no zero byte.
 #include <cstdint>
-#include <cstdlib>
 #include <span>
 
 #include "platform/diskfont/disk_font_file.h"
-
-namespace {
-void Check(bool holds) {
-  if (!holds) std::abort();
-}
-}  // namespace
+#include "tests/fuzz/check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto entries = diskfont::ParseContents(std::span(data, size));

@@ -2,17 +2,11 @@
 // are all as long as it claims; then every character code is measured and
 // drawn with it, in both draw modes, into a small bitmap.
 #include <cstdint>
-#include <cstdlib>
 #include <span>
 
 #include "platform/diskfont/disk_font_file.h"
 #include "platform/graphics.h"
-
-namespace {
-void Check(bool holds) {
-  if (!holds) std::abort();
-}
-}  // namespace
+#include "tests/fuzz/check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto font = diskfont::ParseSizeFile(std::span(data, size));

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -17,12 +16,9 @@
 #include "platform/host/headless/headless_host.h"
 #include "platform/progdir.h"
 #include "records/high_scores.h"
+#include "tests/fuzz/check.h"
 
 namespace {
-
-void Check(bool holds) {
-  if (!holds) std::abort();
-}
 
 const std::filesystem::path& Drawer() {
   // Never destroyed: the folder is removed after static objects are gone.

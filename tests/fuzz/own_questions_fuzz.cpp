@@ -4,16 +4,12 @@
 // questions, and no tier is made, or every tier made is a question file
 // that the check finds nothing wrong with.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
+#include "tests/fuzz/check.h"
 #include "tools/pytania/own_questions.h"
 
 namespace {
-
-void Check(bool holds) {
-  if (!holds) std::abort();
-}
 
 const pytania::Measure& Font() {
   static const auto measure = pytania::LoadMeasure(DRABINA_SOURCE_DIR "/data/fonts/xhelveticapl/15");

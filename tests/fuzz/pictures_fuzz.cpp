@@ -1,16 +1,10 @@
 // A picture from any bytes: nothing, or a whole opaque bitmap of the size
 // it claims, within the largest side allowed.
 #include <cstdint>
-#include <cstdlib>
 #include <span>
 
 #include "platform/datatypes/picture_decoder.h"
-
-namespace {
-void Check(bool holds) {
-  if (!holds) std::abort();
-}
-}  // namespace
+#include "tests/fuzz/check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto picture = picture_decoder::Decode(std::span(data, size));

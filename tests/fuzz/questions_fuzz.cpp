@@ -13,12 +13,9 @@
 
 #include "quiz/question_bank.h"
 #include "shell/random_source.h"
+#include "tests/fuzz/check.h"
 
 namespace {
-
-void Check(bool holds) {
-  if (!holds) std::abort();
-}
 
 // Where each line's copy starts and ends (inclusive): from the LF before it
 // to the LF after it, the first from the file's start, the last indexed one

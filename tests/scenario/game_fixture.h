@@ -25,13 +25,11 @@
 #include "quiz/lifelines.h"
 #include "records/high_scores.h"
 #include "tests/support/fresh_program.h"
+#include "tests/support/picture_colours.h"
 #include "tests/support/program_run.h"
 #include "tests/support/screen_layout.h"
 
 namespace game_scenes {
-
-inline constexpr ULONG kGameColour = 0xFF304070;
-inline constexpr ULONG kEndColour = 0xFF705030;
 
 // Where a click lands in each box.
 struct Click {
@@ -77,12 +75,13 @@ inline std::string RightAnswersUpTo(int level) {
   return script;
 }
 
-// Games played in the fixture's drawer, which print nothing.
+// Games played in the fixture's drawer, which print nothing; a game that
+// should print is played with PlayGame.
 class ScriptedGames : public testing::Test {
  protected:
   void SetUp() override { FillDrawer(drawer_); }
-  ProgramRun Play(const std::string& script) {
-    ProgramRun run = PlayGame(drawer_, script);
+  ProgramRun Play(const std::string& script, std::int64_t clock = host::HeadlessHost::kDefaultClock) {
+    ProgramRun run = PlayGame(drawer_, script, clock);
     EXPECT_EQ(run.output, "");
     return run;
   }

@@ -23,15 +23,7 @@ std::string TableText(std::initializer_list<std::pair<std::string, LONG>> rows) 
   return HighScoreText(table);
 }
 
-class Game : public testing::Test {
- protected:
-  void SetUp() override { FillDrawer(drawer_); }
-  ProgramRun Play(const std::string& script, std::int64_t clock = host::HeadlessHost::kDefaultClock) {
-    ProgramRun run = PlayGame(drawer_, script, clock);
-    return run;
-  }
-  TestDrawer drawer_;
-};
+class Game : public ScriptedGames {};
 
 }  // namespace
 
@@ -42,7 +34,6 @@ TEST_F(Game, WonGameAsksTwelveDifferentQuestionsTierByTierAndPaysTheTopPrize) {
   for (const std::int64_t clock : {host::HeadlessHost::kDefaultClock, std::int64_t(1700000000), std::int64_t(42)}) {
     SCOPED_TRACE("clock " + std::to_string(clock));
     const ProgramRun run = Play(script, clock);
-    EXPECT_EQ(run.output, "");
     std::set<int> asked[3];
     for (int level = 0; level < 12; ++level) {
       SCOPED_TRACE("question " + std::to_string(level + 1));
@@ -87,7 +78,6 @@ TEST_F(Game, LostGamesEndWithTheirPrizeAndScore) {
     script += "snap last\n" + WrongClick(c.rightAnswers) + "snap end\n";
     script += "key 13\nclick 320 0\nclose\n";  // neither a key nor a click on the top row leaves
     const ProgramRun run = Play(script);
-    EXPECT_EQ(run.output, "");
     EXPECT_TRUE(RecordShown(SnapOf(run, "last"), {.level = c.rightAnswers}).has_value());
     EXPECT_EQ(Difference(SnapOf(run, "end"), PaintEnd(c.prize).Bitmap()), "");
     // On a fresh table a score of 0 ties with row 9 and takes its place.
@@ -225,7 +215,7 @@ TEST_F(Game, QuestionFilesThatFailToLoadAreReportedAndTheGameGoesOn) {
     for (int level = 0; level < c.rightAnswers; ++level) script += RightClick(level);
     // A one-record file still gives its record (right answer C) once.
     script += std::string(c.rightAnswers == 8 ? RightClick(8) : "") + WrongClick(c.rightAnswers) + "close\n";
-    const ProgramRun run = Play(script);
+    const ProgramRun run = PlayGame(drawer_, script);
     EXPECT_EQ(run.output, AmigaPL(c.output));
     EXPECT_EQ(run.held, platform::LiveCounts{});
     const LONG level = c.rightAnswers == 8 ? 9 : c.rightAnswers;
@@ -235,7 +225,7 @@ TEST_F(Game, QuestionFilesThatFailToLoadAreReportedAndTheGameGoesOn) {
 
 TEST_F(Game, MissingPictureIsReportedAndTextsAreDrawnOverTheLastScreen) {
   std::filesystem::remove(drawer_.Path() / "grafika/glowny.jpg");
-  const ProgramRun run = Play("snap q0\n" + RightClick(0) + "snap q1\nclose\n");
+  const ProgramRun run = PlayGame(drawer_, "snap q0\n" + RightClick(0) + "snap q1\nclose\n");
   EXPECT_EQ(run.output, AmigaPL("Wystąpił błąd podczas wczytywania rysunku glowny.jpg!"));
   EXPECT_EQ(run.held, platform::LiveCounts{});
   // Nothing repaints between questions: the first marker stays beside the second.

@@ -7,6 +7,7 @@
 
 #include "platform/amigapl.h"
 #include "tests/scenario/menu_screens_fixture.h"
+#include "tests/support/rectangles.h"
 
 namespace menu_screens {
 namespace {
@@ -23,19 +24,12 @@ std::string ClickIn(const Rectangle& r) {
   return "click " + std::to_string((r.MinX + r.MaxX) / 2) + " " + std::to_string((r.MinY + r.MaxY) / 2) + "\n";
 }
 
-void ExpectHit(const Rectangle& got, Rectangle want) {
-  EXPECT_EQ(got.MinX, want.MinX);
-  EXPECT_EQ(got.MinY, want.MinY);
-  EXPECT_EQ(got.MaxX, want.MaxX);
-  EXPECT_EQ(got.MaxY, want.MaxY);
-}
-
 // The one control of a screen that leaves for the menu on any click.
 void ExpectBackToMenu(const ScreenDescription& d, Rectangle hit) {
   ASSERT_EQ(d.controls.size(), 1u);
   EXPECT_EQ(d.controls[0].kind, ControlKind::Button);
   EXPECT_EQ(Utf8(d.controls[0].label), "Wróć do menu");
-  ExpectHit(d.controls[0].hit, hit);
+  EXPECT_EQ(d.controls[0].hit, hit);
   EXPECT_EQ(d.controls[0].shortcuts, "\x1b");
 }
 
@@ -66,7 +60,7 @@ TEST_F(MenuScreens, TheMenuNamesItsButtonsWhereTheirClicksAct) {
     EXPECT_EQ(control.kind, ControlKind::Button);
     EXPECT_TRUE(control.available);
     const layout::Button& b = layout::kButtons[c.button];
-    ExpectHit(control.hit, {layout::kHitLeft, WORD(b.hitTop), layout::kHitRight, WORD(b.hitBottom)});
+    EXPECT_EQ(control.hit, (Rectangle{layout::kHitLeft, WORD(b.hitTop), layout::kHitRight, WORD(b.hitBottom)}));
 
     Reset();
     const ProgramRun clicked = Run(NextScreen::MainMenu, ClickIn(control.hit) + "close\n");

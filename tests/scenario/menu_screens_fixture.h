@@ -13,17 +13,11 @@
 #include "records/high_scores.h"
 #include "screens/name_entry.h"
 #include "tests/support/fresh_program.h"
+#include "tests/support/picture_colours.h"
 #include "tests/support/program_run.h"
 #include "tests/support/screen_layout.h"
 
 namespace menu_screens {
-
-inline constexpr ULONG kMenuColour = 0xFF203040;
-inline constexpr ULONG kInfoColour = 0xFF405060;
-inline constexpr ULONG kNameColour = 0xFF306030;
-inline constexpr ULONG kBestColour = 0xFF603030;
-inline constexpr ULONG kGameColour = 0xFF304070;
-inline constexpr ULONG kEndColour = 0xFF705030;
 
 // A pixel no other picture has: its colour spells its own position.
 constexpr ULONG SheetPixel(int x, int y) { return 0xFF000000 | ULONG(x) << 12 | ULONG(y); }

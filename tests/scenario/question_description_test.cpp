@@ -7,6 +7,7 @@
 
 #include "screens/name_entry.h"
 #include "tests/scenario/game_fixture.h"
+#include "tests/support/rectangles.h"
 
 using namespace game_scenes;
 
@@ -26,13 +27,6 @@ std::vector<std::string> Utf8(const std::vector<std::string>& amigaPL) {
   std::vector<std::string> texts;
   for (const std::string& text : amigaPL) texts.push_back(amigapl::ToUtf8(text));
   return texts;
-}
-
-void ExpectHit(const Rectangle& got, const layout::Box& want) {
-  EXPECT_EQ(got.MinX, want.left);
-  EXPECT_EQ(got.MinY, want.top);
-  EXPECT_EQ(got.MaxX, want.right);
-  EXPECT_EQ(got.MaxY, want.bottom);
 }
 
 // The audience's bar of an answer read off a snap, in percent (a bar is
@@ -70,7 +64,7 @@ TEST_F(QuestionDescription, TheQuestionOnScreenItsAnswersAndHelps) {
     const ScreenControl& control = q.controls[a];
     EXPECT_EQ(control.kind, ControlKind::Answer);
     EXPECT_EQ(amigapl::ToUtf8(control.label), answers[a] + n);
-    ExpectHit(control.hit, layout::kAnswers[a].hit);
+    EXPECT_EQ(control.hit, AsRectangle(layout::kAnswers[a].hit));
     EXPECT_TRUE(control.available);
     EXPECT_EQ(control.shortcuts, std::string(1, char('A' + a)) + char('1' + a));
   }
@@ -81,7 +75,7 @@ TEST_F(QuestionDescription, TheQuestionOnScreenItsAnswersAndHelps) {
     const ScreenControl& control = q.controls[4 + h];
     EXPECT_EQ(control.kind, ControlKind::Help);
     EXPECT_EQ(amigapl::ToUtf8(control.label), helps[h]);
-    ExpectHit(control.hit, layout::kHelps[h].box);
+    EXPECT_EQ(control.hit, AsRectangle(layout::kHelps[h].box));
     EXPECT_TRUE(control.available);
     EXPECT_EQ(control.shortcuts, helpKeys[h]);
   }

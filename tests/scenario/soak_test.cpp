@@ -111,10 +111,10 @@ class RandomPlayer {
 
 // The headless host with endless random input, sampling the program at
 // every wait and pause.
-class SoakHost final : public host::Host {
+class SoakHost final : public host::HeadlessHost {
  public:
   SoakHost(const std::filesystem::path& drawer, std::uint32_t seed, std::uintptr_t stackBase)
-      : inner_({}), player_(seed), stackBase_(stackBase) {
+      : HeadlessHost({}), player_(seed), stackBase_(stackBase) {
     progdir::Use({drawer});
   }
 
@@ -141,31 +141,24 @@ class SoakHost final : public host::Host {
     inGame_ = false;
   }
 
-  bool OpenDisplay() override { return inner_.OpenDisplay(); }
-  void CloseDisplay() override { inner_.CloseDisplay(); }
   void WaitForInput() override {
     Sample();
     Feed();
-    inner_.WaitForInput();
+    HeadlessHost::WaitForInput();
   }
   void Rest() override {
     Sample();
     Feed();
-    inner_.Rest();
+    HeadlessHost::Rest();
   }
   void Pause(LONG ticks) override {
     Sample();
-    inner_.Pause(ticks);
+    HeadlessHost::Pause(ticks);
   }
-  void WriteOutput(std::string_view amigaPL) override { output_.append(amigaPL); }
-  struct DateStamp Now() override {
-    return inner_.Now();
-  }
-  bool HasLibrary(std::string_view name) const override { return inner_.HasLibrary(name); }
-  // Not kept: over thousands of runs the trace alone would grow the memory.
+  // Not kept: over thousands of runs the trace alone would grow the memory,
+  // and no description is read.
   void Trace(std::string_view) override {}
-
-  const std::string& Output() const { return output_; }
+  void Describe(const ScreenDescription&) override {}
 
  private:
   [[gnu::noinline]] void Sample() {
@@ -199,17 +192,15 @@ class SoakHost final : public host::Host {
     }
   }
   void Feed() {
-    if (!inner_.ScriptLeft()) inner_.Append(player_.Next());
+    if (!ScriptLeft()) Append(player_.Next());
   }
 
-  host::HeadlessHost inner_;
   RandomPlayer player_;
   std::uintptr_t stackBase_;
   bool inGame_ = false;
   bool wonSeen_ = false;
   bool helpSeen_[3] = {};
   Figures figures_;
-  std::string output_;
 };
 
 TEST(Soak, ThousandsOfRandomGamesKeepTheStackAndMemoryFlat) {

@@ -22,27 +22,17 @@ namespace {
 
 // The headless host, holding the program at a gate when it opens its
 // window, which start-up does after reading the table.
-class GatedHost final : public host::Host {
+class GatedHost final : public host::HeadlessHost {
  public:
-  GatedHost(host::HeadlessHost& inner, int ready, int go) : inner_(inner), ready_(ready), go_(go) {}
+  GatedHost(host::Script script, int ready, int go) : HeadlessHost({}, std::move(script)), ready_(ready), go_(go) {}
 
   bool OpenDisplay() override {
     char byte = 0;
     if (write(ready_, &byte, 1) != 1 || read(go_, &byte, 1) != 1) _exit(4);
-    return inner_.OpenDisplay();
+    return HeadlessHost::OpenDisplay();
   }
-  void CloseDisplay() override { inner_.CloseDisplay(); }
-  void WaitForInput() override { inner_.WaitForInput(); }
-  void Rest() override { inner_.Rest(); }
-  void Pause(LONG ticks) override { inner_.Pause(ticks); }
-  void WriteOutput(std::string_view amigaPL) override { inner_.WriteOutput(amigaPL); }
-  struct DateStamp Now() override {
-    return inner_.Now();
-  }
-  bool HasLibrary(std::string_view name) const override { return inner_.HasLibrary(name); }
 
  private:
-  host::HeadlessHost& inner_;
   int ready_, go_;
 };
 
@@ -62,15 +52,14 @@ Copy Start(const TestDrawer& drawer, const std::string& script) {
     close(go[1]);
     FreshProgram();
     progdir::Use({drawer.Path()});
-    host::HeadlessHost headless({}, std::get<host::Script>(host::ParseScript(script)));
-    GatedHost gated(headless, ready[1], go[0]);
+    GatedHost gated(std::get<host::Script>(host::ParseScript(script)), ready[1], go[0]);
     host::Use(&gated);
     int code = 3;  // the script ran out
     try {
       code = RunDrabina();
     } catch (const host::ScriptExhausted&) {
     }
-    _exit(headless.ScriptLeft() ? 4 : code);  // it ended before the script did
+    _exit(gated.ScriptLeft() ? 4 : code);  // it ended before the script did
   }
   close(ready[1]);
   close(go[0]);

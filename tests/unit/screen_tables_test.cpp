@@ -11,6 +11,7 @@
 #include "quiz/rung_markers.h"
 #include "screens/menu_buttons.h"
 #include "tests/support/program_run.h"
+#include "tests/support/rectangles.h"
 #include "tests/support/screen_layout.h"
 
 TEST(ScreenTables, MenuButtonsAreTheDesignedOnes) {
@@ -48,13 +49,6 @@ TEST(ScreenTables, RungMarkersAreTheDesignedOnes) {
   }
 }
 
-void ExpectBox(const Rectangle& got, const layout::Box& want) {
-  EXPECT_EQ(got.MinX, want.left);
-  EXPECT_EQ(got.MinY, want.top);
-  EXPECT_EQ(got.MaxX, want.right);
-  EXPECT_EQ(got.MaxY, want.bottom);
-}
-
 TEST(ScreenTables, AnswersAndHelpIconsAreTheDesignedOnes) {
   for (int answer = 0; answer < 4; ++answer) {
     SCOPED_TRACE(std::string("answer ") + char('A' + answer));
@@ -62,7 +56,7 @@ TEST(ScreenTables, AnswersAndHelpIconsAreTheDesignedOnes) {
     const layout::Answer& want = layout::kAnswers[answer];
     EXPECT_EQ(got.textAt.x, want.textX);
     EXPECT_EQ(got.textAt.y, want.textY);
-    ExpectBox(got.hit, want.hit);
+    EXPECT_EQ(got.hit, AsRectangle(want.hit));
     EXPECT_EQ(got.code, want.code);
     EXPECT_EQ(got.letter, std::string(1, char('A' + answer)));
   }
@@ -70,7 +64,7 @@ TEST(ScreenTables, AnswersAndHelpIconsAreTheDesignedOnes) {
   for (int help = 0; help < 3; ++help) {
     SCOPED_TRACE("help " + std::to_string(help));
     const LifelineIcon& got = kLifelineIcons[help];
-    ExpectBox(got.box, layout::kHelps[help].box);
+    EXPECT_EQ(got.box, AsRectangle(layout::kHelps[help].box));
     EXPECT_EQ(got.usedMark.x, layout::kHelps[help].markX);
     EXPECT_EQ(got.usedMark.y, layout::kHelps[help].markY);
     EXPECT_EQ(got.used, flags[help]);

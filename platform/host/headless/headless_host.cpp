@@ -32,8 +32,8 @@ void HeadlessHost::WaitForInput() {
   if (!RunScript(false)) throw ScriptExhausted{};
 }
 
-// A program that polls waits for input just the same.
-void HeadlessHost::Rest() { WaitForInput(); }
+// A program that polls waits for input just the same, as this host waits.
+void HeadlessHost::Rest() { HeadlessHost::WaitForInput(); }
 
 void HeadlessHost::Pause(LONG ticks) {
   Present();

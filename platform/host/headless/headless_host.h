@@ -1,6 +1,7 @@
 // The host without a screen: the window's bitmap in memory, input from a
 // script, and a virtual clock that a Delay moves on at once. Tests, the
-// replay tool and the benchmarks run the real program on it.
+// replay tool and the benchmarks run the real program on it; a test's host
+// that differs in a part derives from it and overrides that part.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,7 @@ namespace host {
 // Thrown when the program waits for input and the script has none left.
 struct ScriptExhausted {};
 
-class HeadlessHost final : public Host {
+class HeadlessHost : public Host {
  public:
   // 1 January 2026, 00:00, so that runs without a clock draw the same.
   static constexpr std::int64_t kDefaultClock = 1767225600;
