@@ -37,7 +37,9 @@ struct Enough {};
 
 class TimingHost final : public host::HeadlessHost {
  public:
-  explicit TimingHost(std::size_t wanted) : HeadlessHost({}), wanted_(wanted) { progdir::Use({kBenchDrawer}); }
+  // The source tree's data/ is read, never written: the results the games
+  // save at each end screen would land there, and in every drawer built.
+  explicit TimingHost(std::size_t wanted) : HeadlessHost({}), wanted_(wanted) { progdir::Use({{}, kBenchDrawer}); }
 
   std::vector<double> nextQuestion, nameEntry;  // seconds
 
