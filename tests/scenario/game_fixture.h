@@ -61,9 +61,9 @@ inline void FillDrawer(TestDrawer& drawer) {
 // A run in this process starts with the state a fresh program has: the
 // table and the lifeline flags outlive a run, as they outlive a game.
 inline ProgramRun PlayGame(const TestDrawer& drawer, const std::string& script,
-                           std::int64_t clock = host::HeadlessHost::kDefaultClock) {
+                           std::int64_t clock = host::HeadlessHost::kDefaultClock, bool keyboardPlay = false) {
   FreshProgram();
-  ProgramRun run = RunFromScreen(drawer, NextScreen::Game, script, clock);
+  ProgramRun run = RunFromScreen(drawer, NextScreen::Game, script, clock, keyboardPlay);
   EXPECT_FALSE(run.scriptRanOut) << "the program waited for more input";
   EXPECT_EQ(run.returnCode, 0);
   return run;

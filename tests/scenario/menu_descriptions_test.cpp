@@ -116,13 +116,21 @@ TEST_F(MenuScreens, TheBestResultsAreATableOfTheNamesShown) {
   std::memcpy(HighScoreTable.names[0], "ALA\0         \0", kHighScoreNameSize);
   std::memcpy(HighScoreTable.names[1], "             \0", kHighScoreNameSize);  // shows nothing
   std::memcpy(HighScoreTable.names[2], " OLA 2\0\0\0\0\0\0\0W", kHighScoreNameSize);
+  std::memcpy(HighScoreTable.names[3],
+              "ZO\xA0"
+              "FIA\0\0\0\0\0\0\0\0",
+              kHighScoreNameSize);  // a no-break space
   const ProgramRun run = Run(NextScreen::BestResults, "close\n");
   ASSERT_EQ(run.descriptions.size(), 1u);
   const ScreenDescription& best = run.descriptions[0];
   EXPECT_EQ(best.kind, ScreenKind::BestResults);
   EXPECT_EQ(Utf8(best.heading), "Najlepsze wyniki");
   EXPECT_EQ(best.table.columns, (std::vector<std::string>{"Miejsce", AmigaPL("Imię")}));
-  EXPECT_EQ(best.table.rows, (std::vector<std::vector<std::string>>{{"1", "ALA"}, {"3", "OLA 2"}}));
+  EXPECT_EQ(best.table.rows, (std::vector<std::vector<std::string>>{{"1", "ALA"},
+                                                                    {"3", "OLA 2"},
+                                                                    {"4",
+                                                                     "ZO\xA0"
+                                                                     "FIA"}}));
   EXPECT_TRUE(best.texts.empty());
   ExpectBackToMenu(best, {1, 1, 639, 479});
 

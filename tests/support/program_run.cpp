@@ -59,7 +59,7 @@ std::vector<std::string> TestDrawer::Names(std::string_view prefix) const {
 
 namespace {
 
-ProgramRun Run(const TestDrawer& drawer, std::string_view script, std::int64_t clockSeconds,
+ProgramRun Run(const TestDrawer& drawer, std::string_view script, host::HeadlessHost::Options options,
                const std::function<void(host::HeadlessHost&)>& prepare, const std::function<int()>& program) {
   auto parsed = host::ParseScript(script);
   if (const auto* error = std::get_if<std::string>(&parsed)) {
@@ -67,8 +67,8 @@ ProgramRun Run(const TestDrawer& drawer, std::string_view script, std::int64_t c
     return {};
   }
   progdir::Use({drawer.Path()});
-  host::HeadlessHost headless({.clockSeconds = clockSeconds, .keepPresents = true, .keepDescriptions = true},
-                              std::move(std::get<host::Script>(parsed)));
+  options.keepPresents = options.keepDescriptions = true;
+  host::HeadlessHost headless(options, std::move(std::get<host::Script>(parsed)));
   if (prepare) prepare(headless);
   const host::ReplayEnd end = host::RunReplay(headless, program);
   ProgramRun run{.returnCode = end.returnCode, .scriptRanOut = end.scriptRanOut, .held = end.held};
@@ -96,12 +96,12 @@ void HostedTest::TearDown() {
 
 ProgramRun RunProgram(const TestDrawer& drawer, std::string_view script, std::int64_t clockSeconds,
                       const std::function<void(host::HeadlessHost&)>& prepare) {
-  return Run(drawer, script, clockSeconds, prepare, RunDrabina);
+  return Run(drawer, script, {.clockSeconds = clockSeconds}, prepare, RunDrabina);
 }
 
-ProgramRun RunFromScreen(const TestDrawer& drawer, NextScreen first, std::string_view script,
-                         std::int64_t clockSeconds) {
-  return Run(drawer, script, clockSeconds, {}, [first] {
+ProgramRun RunFromScreen(const TestDrawer& drawer, NextScreen first, std::string_view script, std::int64_t clockSeconds,
+                         bool keyboardPlay) {
+  return Run(drawer, script, {.clockSeconds = clockSeconds, .keyboardPlay = keyboardPlay}, {}, [first] {
     try {
       Startup();
       RunScreens(first);

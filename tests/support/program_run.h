@@ -74,9 +74,10 @@ ProgramRun RunProgram(const TestDrawer& drawer, std::string_view script,
                       const std::function<void(host::HeadlessHost&)>& prepare = {});
 
 // The same, but after start-up the program goes straight to `first`, with
-// no intro: a test of one screen needs no more.
+// no intro: a test of one screen needs no more. With `keyboardPlay` the
+// script's keys play as drabina --keyboard takes them.
 ProgramRun RunFromScreen(const TestDrawer& drawer, NextScreen first, std::string_view script,
-                         std::int64_t clockSeconds = host::HeadlessHost::kDefaultClock);
+                         std::int64_t clockSeconds = host::HeadlessHost::kDefaultClock, bool keyboardPlay = false);
 
 inline constexpr ULONG kWhite = 0xFFFFFFFF;  // pen 2
 inline constexpr ULONG kBlack = 0xFF000000;  // pen 1

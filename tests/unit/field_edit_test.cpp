@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "tests/support/key_names.h"
+
 namespace {
 
 using window_input::KeyMessage;

@@ -8,17 +8,20 @@
 
 #include <vector>
 
+#include "tests/support/colour.h"
+
 namespace {
 
-constexpr std::uint32_t kClear = 0x12345678;
+constexpr Colour kClear{0x12345678};
+constexpr Colour kOuter{focus_ring::kOuter}, kMiddle{focus_ring::kMiddle}, kInner{focus_ring::kInner};
 
 struct Shown {
   std::vector<std::uint32_t> pixels;
   frame_scaler::Surface surface;
-  explicit Shown(int width, int height) : pixels(std::size_t(width) * height, kClear) {
+  explicit Shown(int width, int height) : pixels(std::size_t(width) * height, kClear.argb) {
     surface = {pixels.data(), width, width, height};
   }
-  std::uint32_t At(int x, int y) const { return pixels[std::size_t(y) * surface.pitch + x]; }
+  Colour At(int x, int y) const { return {pixels[std::size_t(y) * surface.pitch + x]}; }
 };
 
 }  // namespace
@@ -35,14 +38,14 @@ TEST(FocusRing, ThreeFramePixelsAroundTheRectangleScaledWithTheFrame) {
   const int y = 5 + 2 * 8;
   const auto at = [&](int frameX) { return shown.At(5 + 2 * frameX + 1, y); };
   EXPECT_EQ(at(1), kClear);
-  EXPECT_EQ(at(2), focus_ring::kOuter);
-  EXPECT_EQ(at(3), focus_ring::kMiddle);
-  EXPECT_EQ(at(4), focus_ring::kInner);
+  EXPECT_EQ(at(2), kOuter);
+  EXPECT_EQ(at(3), kMiddle);
+  EXPECT_EQ(at(4), kInner);
   EXPECT_EQ(at(5), kClear) << "the control's own edge shows";
   EXPECT_EQ(at(14), kClear);
-  EXPECT_EQ(at(15), focus_ring::kInner);
-  EXPECT_EQ(at(16), focus_ring::kMiddle);
-  EXPECT_EQ(at(17), focus_ring::kOuter);
+  EXPECT_EQ(at(15), kInner);
+  EXPECT_EQ(at(16), kMiddle);
+  EXPECT_EQ(at(17), kOuter);
   EXPECT_EQ(at(18), kClear);
 
   // What it drew lies exactly over the frame's rectangles under it.
@@ -67,10 +70,10 @@ TEST(FocusRing, ThreeFramePixelsAroundTheRectangleScaledWithTheFrame) {
 TEST(FocusRing, AtTheFramesEdgeTheRingMovesInside) {
   Shown shown(20, 10);
   focus_ring::Draw({0, 1, 19, 9}, 20, 10, {1, 0, 0}, shown.surface);
-  EXPECT_EQ(shown.At(0, 0), focus_ring::kOuter);
-  EXPECT_EQ(shown.At(10, 1), focus_ring::kMiddle);
-  EXPECT_EQ(shown.At(17, 7), focus_ring::kInner);
-  EXPECT_EQ(shown.At(19, 9), focus_ring::kOuter);
+  EXPECT_EQ(shown.At(0, 0), kOuter);
+  EXPECT_EQ(shown.At(10, 1), kMiddle);
+  EXPECT_EQ(shown.At(17, 7), kInner);
+  EXPECT_EQ(shown.At(19, 9), kOuter);
   EXPECT_EQ(shown.At(10, 5), kClear);
   for (const DamageRect& rect : focus_ring::Under({-5, 1, 30, 9}, 20, 10)) {
     EXPECT_GE(rect.x, 0);

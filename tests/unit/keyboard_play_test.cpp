@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "tests/support/key_names.h"
+
 namespace {
 
 using keyboard_play::Action;

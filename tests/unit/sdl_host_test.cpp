@@ -10,6 +10,7 @@
 #include "platform/host_window.h"
 #include "platform/intuition.h"
 #include "platform/screen_description.h"
+#include "tests/support/colour.h"
 #include "tests/support/offscreen_window.h"
 
 TEST(SdlHost, ClicksRightAfterAResizeMapWithTheNewSize) {
@@ -66,9 +67,9 @@ TEST(SdlHost, KeyboardPlaysRingIsOverThePictureNeverInTheFrame) {
   const std::vector<ULONG> drawn = frame.Pixels;
   const auto surfaceAt = [&](int x, int y) {
     SDL_Surface* surface = SDL_GetWindowSurface(shown);
-    return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xFFFFFF;
+    return Colour{static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xFFFFFF};
   };
-  const Uint32 picture = frame.Pixels[0] & 0xFFFFFF;
+  const Colour picture{frame.Pixels[0] & 0xFFFFFF};
 
   const ScreenDescription menu{.kind = ScreenKind::MainMenu,
                                .heading = "Menu",
@@ -76,9 +77,9 @@ TEST(SdlHost, KeyboardPlaysRingIsOverThePictureNeverInTheFrame) {
                                             {.label = "Koniec", .hit = {300, 300, 399, 349}}}};
   DescribeScreen(&menu);
   sdl.Rest();
-  EXPECT_EQ(surfaceAt(97, 120), focus_ring::kOuter & 0xFFFFFF);
-  EXPECT_EQ(surfaceAt(98, 120), focus_ring::kMiddle & 0xFFFFFF);
-  EXPECT_EQ(surfaceAt(150, 99), focus_ring::kInner & 0xFFFFFF);
+  EXPECT_EQ(surfaceAt(97, 120), Colour{focus_ring::kOuter & 0xFFFFFF});
+  EXPECT_EQ(surfaceAt(98, 120), Colour{focus_ring::kMiddle & 0xFFFFFF});
+  EXPECT_EQ(surfaceAt(150, 99), Colour{focus_ring::kInner & 0xFFFFFF});
   EXPECT_EQ(surfaceAt(100, 120), picture);
   EXPECT_EQ(surfaceAt(298, 320), picture);
 
@@ -89,7 +90,7 @@ TEST(SdlHost, KeyboardPlaysRingIsOverThePictureNeverInTheFrame) {
   ASSERT_EQ(SDL_PushEvent(&key), 1);
   sdl.Rest();
   EXPECT_EQ(surfaceAt(98, 120), picture) << "the old ring is gone";
-  EXPECT_EQ(surfaceAt(298, 320), focus_ring::kMiddle & 0xFFFFFF);
+  EXPECT_EQ(surfaceAt(298, 320), Colour{focus_ring::kMiddle & 0xFFFFFF});
   EXPECT_EQ(frame.Pixels, drawn) << "the ring went into the frame";
 
   key.key.keysym.sym = SDLK_RETURN;

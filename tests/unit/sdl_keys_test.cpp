@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "tests/support/key_names.h"
+
 namespace {
 
 using sdl_keys::KeyMessage;
