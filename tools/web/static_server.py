@@ -56,6 +56,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
     compressed = False
     isolated = False
     protocol_version = 'HTTP/1.1'
+    # The headers and the body go out in two writes: without this, the
+    # body waits for the browser's delayed acknowledgement, 40 ms a file.
+    disable_nagle_algorithm = True
 
     def log_message(self, *args):
         pass
