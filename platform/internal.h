@@ -47,8 +47,8 @@ struct OpenWindow {
   BitMap presented;  // the frame as the host last took it to present
   MsgPort port;
   Screen screen;
-  bool tickPending = false;                             // a tick is out and not yet replied to
-  std::vector<std::unique_ptr<IntuiMessage>> messages;  // sent, not yet replied to
+  bool tickPending = false;                            // a tick is out and not yet replied to
+  std::deque<std::unique_ptr<IntuiMessage>> messages;  // sent, not yet replied to, oldest first
 };
 
 Registry<Library>& Libraries();

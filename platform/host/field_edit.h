@@ -1,9 +1,9 @@
 // A text field's edit as the keys that make it, for a host whose typing
 // comes through a text field (the browser's, where a phone's keyboard,
 // its autocorrection and its composition replace text rather than press
-// keys): back from the end to where the two texts part, a Backspace for
-// each character, then the characters that follow there, typed as the
-// shared keymap types them (window_input::TypedText).
+// keys): a Backspace for each character of the game's name that lies past
+// where the two texts part, then the characters that follow there, typed
+// as the shared keymap types them (window_input::TypedText).
 #pragma once
 
 #include <string_view>
@@ -13,7 +13,16 @@
 
 namespace field_edit {
 
-// `before` and `after` are the field's text, UTF-8.
-std::vector<window_input::KeyMessage> Keys(std::string_view before, std::string_view after);
+// The name takes this many characters; the key after them starts the game.
+inline constexpr int kNameLength = 11;
+
+// `before` and `after` are the field's text, `name` the game's name as the
+// keys that typed it (lower case), all UTF-8. The Backspaces are counted
+// against the name, not the field, which may hold characters the game did
+// not take (q, v, ą in a composition): deleting one of those takes nothing
+// back. Only the keys that can still matter are given: none after the one
+// that comes with the name at its full length, which starts the game, each
+// typed character counted as one the name takes.
+std::vector<window_input::KeyMessage> Keys(std::string_view before, std::string_view after, std::string_view name);
 
 }  // namespace field_edit

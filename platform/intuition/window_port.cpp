@@ -8,7 +8,15 @@ void TakeBack(IntuiMessage* message) {
   platform::OpenWindow* open = Opened();
   if (open == nullptr) return;
   if (message->Class == IDCMP_INTUITICKS) open->tickPending = false;
-  std::erase_if(open->messages, [&](const auto& owned) { return owned.get() == message; });
+  // Messages are replied to in the order they were sent, but for one taken
+  // and kept a while: the oldest is looked at first, so a reply costs the
+  // same however many messages wait behind it.
+  auto& sent = open->messages;
+  if (!sent.empty() && sent.front().get() == message) {
+    sent.pop_front();
+    return;
+  }
+  std::erase_if(sent, [&](const auto& owned) { return owned.get() == message; });
 }
 
 }  // namespace window_port

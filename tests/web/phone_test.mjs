@@ -9,7 +9,9 @@
 //     field as a phone's keyboard types (composition, correction, its own
 //     delete key, Polish letters, text the game's keys lack, a paste); the
 //     field is there on the name screen only; the table is stored and the
-//     best results show the name as the desktop does;
+//     best results show the name as the desktop does; letters the game
+//     ignores deleted from a composition take back nothing it took, and a
+//     long text committed at once gives only the keys that can matter;
 //  4. a tablet's own keyboard types as on the desktop, and a word longer
 //     than the name stops at eleven characters as the desktop's keys do;
 //  5. where there is no emulation, a tap of the engine's own touch input
@@ -256,6 +258,49 @@ if (session.can('phone emulation', 'a whole game by taps, the name typed on the 
   check(played.table.includes('WIK9\n'), 'the desktop table holds WIK9');
   check(await tapped.storedTable() === played.table, 'the stored table is the one the desktop saves after the same game');
   await tapped.page.close();
+
+  // Letters the game ignores in a composition (q, v, ą): deleting them
+  // takes back nothing the game took. Then a long text committed at once
+  // (a clipboard suggestion, dictation): the game takes the keys that can
+  // still matter, the name's last eight letters and the key that starts
+  // the game, and the page does not freeze.
+  const composing = await session.gamePage((page) => emulatePhone(page));
+  await composing.open();
+  composing.touch = true;
+  const ime = new PhoneKeyboard(composing.page);
+  const kLong = 'a'.repeat(320000);
+  let took = 0;
+  const composed = await playBoth(composing, 'ignored letters', [
+    'tick', 'click 300 160',
+    'desktop key k', 'desktop key a', 'desktop key s', 'desktop key q', 'phone compose kasq', 'phone compose kas',
+    'desktop key v', 'desktop key 226', 'phone compose kasvą', 'phone compose kas then commit',
+    'snap name', 'phone check kas',
+    ...Array(9).fill('desktop key a'), 'phone commit a long text',
+    'snap game', 'click 150 400', 'click 320 240', 'click 300 420',
+  ], {
+    'compose kasq': edits(composing, () => ime.compose('kasq')),
+    'compose kas': edits(composing, () => ime.compose('kas')),
+    'compose kasvą': edits(composing, () => ime.compose('kasvą')),
+    'compose kas then commit': edits(composing, () => ime.compose('kas'), () => ime.insert('kas')),
+    'check kas': async () => {
+      await composing.page.waitForFunction(() => document.getElementById('imie').value === 'kas', {timeout: 5000})
+          .catch(() => {});
+      const seen = await field(composing);
+      check(seen.value === 'kas', `deleting q, v and ą took back nothing the game took (the name is ${seen.value})`);
+    },
+    'commit a long text': async () => {
+      const began = Date.now();
+      await ime.insert(kLong);
+      await composing.waitState([2]);
+      took = Date.now() - began;
+      check(!(await field(composing)).shown, 'a long text committed at once starts the game at its twelfth key');
+    },
+  });
+  console.log(`   ${kLong.length} characters committed at once: ${took} ms to the game's next wait`);
+  check(await composing.closingCardShown(), 'ignored letters: the closing card follows Koniec');
+  check(composed.table.includes('KASAAAAAAAA\n'), 'the desktop table holds KASAAAAAAAA');
+  check(await composing.storedTable() === composed.table, 'ignored letters: the stored table is the desktop\'s');
+  await composing.page.close();
 }
 
 // 4. A tablet's keyboard, and a word longer than the name.

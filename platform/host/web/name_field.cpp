@@ -10,20 +10,21 @@
 #include "platform/host/window_input.h"
 
 // clang-format off
-// The field's text before (0) or after (1) its last edit, UTF-8.
-EM_JS(int, drabina_field_text_size, (int after), {
-  return lengthBytesUTF8(Module.drabina.fieldEdit[after]) + 1;
+// The field's text before (0) or after (1) its last edit, and the game's
+// name as the keys that typed it (2), UTF-8.
+EM_JS(int, drabina_field_text_size, (int which), {
+  return lengthBytesUTF8(Module.drabina.fieldEdit[which]) + 1;
 });
-EM_JS(void, drabina_field_text, (int after, char* text, int size), {
-  stringToUTF8(Module.drabina.fieldEdit[after], text, size);
+EM_JS(void, drabina_field_text, (int which, char* text, int size), {
+  stringToUTF8(Module.drabina.fieldEdit[which], text, size);
 });
 // clang-format on
 
 namespace {
 
-std::string FieldText(int after) {
-  std::string text(std::size_t(drabina_field_text_size(after)), '\0');
-  drabina_field_text(after, text.data(), int(text.size()));
+std::string FieldText(int which) {
+  std::string text(std::size_t(drabina_field_text_size(which)), '\0');
+  drabina_field_text(which, text.data(), int(text.size()));
   text.pop_back();
   return text;
 }
@@ -33,7 +34,7 @@ std::string FieldText(int after) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void drabina_field_edited() {
-  window_input::Post(field_edit::Keys(FieldText(0), FieldText(1)));
+  window_input::Post(field_edit::Keys(FieldText(0), FieldText(1), FieldText(2)));
   host::WebHost::InputCame();
 }
 

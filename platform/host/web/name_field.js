@@ -61,7 +61,7 @@
       setTimeout(settle, 0);  // once the game has taken the keys
     });
     field.addEventListener('input', function () {
-      self.fieldEdit = [told, field.value];
+      self.fieldEdit = [told, field.value, name || ''];
       told = field.value;
       Module._drabina_field_edited();
       if (!composing) setTimeout(settle, 0);
