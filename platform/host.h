@@ -47,10 +47,11 @@ class Host {
   // sizing failed: what the program wrote since the last WriteBegins may not
   // be what the folder holds.
   virtual void WriteFailed() {}
-  // A file opened for writing was closed. The program may rename or remove
-  // it at once: a host acts on what the folder holds when the program
-  // next waits.
-  virtual void WrittenFileClosed() {}
+  // A written file was closed, or a file renamed or removed: the host keeps
+  // the folder as it is now where it keeps it too, before the call returns.
+  // False when it could not (the storage refused, failed or took too long),
+  // which the call reports as its own failure.
+  virtual bool Keep() { return true; }
 
   // A file is about to be looked for in the program's folders, by its name
   // under PROGDIR: ("grafika/menu.jpg"), to be read. A host whose shared

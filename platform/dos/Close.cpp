@@ -1,8 +1,9 @@
 // Close(file) — closes a file from Open; TRUE when everything written
 // reached the disk. Differs: a written file is synced before it closes, so
-// a file renamed into place after Close is whole even after a crash; and
-// the host is told, for a host that keeps the files elsewhere too, and of
-// a written file that did not reach the disk.
+// a file renamed into place after Close is whole even after a crash; and a
+// host that keeps the files elsewhere too keeps the folder before Close
+// returns (TRUE only once it has), and hears of a written file that did
+// not reach the disk.
 #include <unistd.h>
 
 #include "platform/host.h"
@@ -16,7 +17,7 @@ BOOL Close(BPTR file) {
   ok = std::fclose(owned->stream) == 0 && ok;
   owned->stream = nullptr;
   if (!owned->writing) return ok ? TRUE : FALSE;
+  ok = ok && host::Current().Keep();
   if (!ok) host::Current().WriteFailed();
-  host::Current().WrittenFileClosed();
   return ok ? TRUE : FALSE;
 }

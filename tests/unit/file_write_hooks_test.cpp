@@ -1,8 +1,11 @@
 // A host that keeps the program's files elsewhere too (the browser's
-// storage, shared by its tabs) hears when a write begins, when one fails and
-// when a written file is closed, and of nothing the program only reads. A
-// save begins its write before it reads the table again, so a host that
-// brings the folder up to date then has the program see the latest table.
+// storage, shared by its tabs) hears when a write begins and when one
+// fails, and keeps the folder before a close of a written file, a rename or
+// a removal returns, which fails when it could not; it hears nothing of
+// what the program only reads. A save begins its write before it reads the
+// table again, so a host that brings the folder up to date then has the
+// program see the latest table; a save the host could not keep is made
+// good by the next that it keeps.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,9 +29,13 @@ class RecordingHost final : public IdleHost {
     if (onWriteBegins) onWriteBegins();
   }
   void WriteFailed() override { heard += "failed "; }
-  void WrittenFileClosed() override { heard += "closed "; }
+  bool Keep() override {
+    heard += "kept ";
+    return keeps;
+  }
 
   std::string heard;
+  bool keeps = true;  // the host keeps the folder where it keeps it too
   std::function<void()> onWriteBegins;
 };
 
@@ -48,42 +55,55 @@ class FileWriteHooks : public testing::Test {
 TEST_F(FileWriteHooks, TheHostHearsOfEachWriteAndEachFailureAndOfNoRead) {
   struct Case {
     const char* what;
-    std::function<void()> act;
+    std::function<BOOL()> act;
     const char* heard;
+    BOOL result = TRUE;
+    bool keeps = true;
   };
+  const auto closeOpened = [](LONG mode) { return [mode] { return Close(Open("PROGDIR:table.txt", mode)); }; };
   const Case cases[] = {
-      {"read", [] { Close(Open("PROGDIR:table.txt", MODE_OLDFILE)); }, ""},
-      {"written anew", [] { Close(Open("PROGDIR:table.txt", MODE_NEWFILE)); }, "begins closed "},
-      {"read and written", [] { Close(Open("PROGDIR:table.txt", MODE_READWRITE)); }, "begins closed "},
+      {"read", closeOpened(MODE_OLDFILE), ""},
+      {"written anew", closeOpened(MODE_NEWFILE), "begins kept "},
+      {"read and written", closeOpened(MODE_READWRITE), "begins kept "},
+      {"a written file the host could not keep", closeOpened(MODE_READWRITE), "begins kept failed ", FALSE, false},
       {"made under a name of its own",
        [] {
          char name[32];
-         Close(OpenUniqueFile("PROGDIR:table.", name, sizeof name));
+         return Close(OpenUniqueFile("PROGDIR:table.", name, sizeof name));
        },
-       "begins closed "},
+       "begins kept "},
       {"no name of its own fits",
        [] {
          char name[8];
-         OpenUniqueFile("PROGDIR:table.", name, sizeof name);
+         return BOOL(OpenUniqueFile("PROGDIR:table.", name, sizeof name) != nullptr);
        },
-       "begins failed "},
-      {"no file can be made where a folder stands", [] { Open("PROGDIR:folder", MODE_NEWFILE); }, "begins failed "},
-      {"renamed over a folder", [] { Rename("PROGDIR:table.txt", "PROGDIR:folder"); }, "failed "},
-      {"renamed", [] { Rename("PROGDIR:table.txt", "PROGDIR:moved.txt"); }, ""},
+       "begins failed ", FALSE},
+      {"no file can be made where a folder stands",
+       [] { return BOOL(Open("PROGDIR:folder", MODE_NEWFILE) != nullptr); }, "begins failed ", FALSE},
+      {"renamed over a folder", [] { return Rename("PROGDIR:table.txt", "PROGDIR:folder"); }, "failed ", FALSE},
+      {"renamed", [] { return Rename("PROGDIR:table.txt", "PROGDIR:moved.txt"); }, "kept "},
+      {"renamed, and the host could not keep it", [] { return Rename("PROGDIR:table.txt", "PROGDIR:moved.txt"); },
+       "kept failed ", FALSE, false},
+      {"removed", [] { return DeleteFile("PROGDIR:table.txt"); }, "kept "},
+      {"removed, and the host could not keep it", [] { return DeleteFile("PROGDIR:table.txt"); }, "kept ", FALSE,
+       false},
+      {"a file that is not there, removed", [] { return DeleteFile("PROGDIR:missing.txt"); }, "", FALSE},
       {"sized below nothing",
        [] {
          BPTR file = Open("PROGDIR:table.txt", MODE_READWRITE);
          SetFileSize(file, -1, OFFSET_BEGINNING);
-         Close(file);
+         return Close(file);
        },
-       "begins failed closed "},
+       "begins failed kept "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     drawer_.Write("table.txt", "old");
+    std::filesystem::remove(drawer_.Path() / "moved.txt");
     std::filesystem::create_directories(drawer_.Path() / "folder");
     host_.heard.clear();
-    c.act();
+    host_.keeps = c.keeps;
+    EXPECT_EQ(c.act(), c.result);
     EXPECT_EQ(host_.heard, c.heard);
   }
 }
@@ -106,4 +126,27 @@ TEST_F(FileWriteHooks, ASaveReadsTheTableAgainOnlyOnceItsWriteHasBegun) {
   };
   SaveHighScores();
   EXPECT_EQ(drawer_.Read("higscore.dat"), tableFile("ALA\n7\nJAN\n6\nEWA\n5\n", 3));
+}
+
+TEST_F(FileWriteHooks, ASaveTheHostCouldNotKeepIsMadeGoodByTheNext) {
+  const std::string old = HighScoreText(InitialHighScoreTable());
+  drawer_.Write("higscore.dat", old);
+  LoadHighScores();
+  const UBYTE first[kHighScoreNameSize] = "EWA", second[kHighScoreNameSize] = "OLA";
+  EnterResult(first, 5);
+  host_.keeps = false;
+  SaveHighScores();
+  // At the next turn the folder holds again what the host keeps: the
+  // table as it was.
+  host_.keeps = true;
+  bool restored = false;
+  host_.onWriteBegins = [&] {
+    if (!std::exchange(restored, true)) drawer_.Write("higscore.dat", old);
+  };
+  EnterResult(second, 4);
+  SaveHighScores();
+  HighScoreTableData both = InitialHighScoreTable();
+  EnterHighScore(both, first, 5);
+  EnterHighScore(both, second, 4);
+  EXPECT_EQ(drawer_.Read("higscore.dat"), HighScoreText(both)) << "each result once";
 }

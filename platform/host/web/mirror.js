@@ -9,7 +9,7 @@
 // the canvas, never into the frame. What changes is told through a polite
 // live region, a fresh element each time, so the same words are read again.
 //
-// Defines: describe
+// Defines: describe, announce
 // Uses: nameField (name_field.js), Module._drabina_click, #canvas, #opis,
 //   #opis-naglowek, #opis-teksty, #opis-tabela, #opis-kontrolki,
 //   #imie-etykieta, #komunikaty
@@ -112,12 +112,13 @@
     return null;
   }
 
-  function announce(lines) {
+  // Said by the live region: the screen's news, and the page's own (page.js).
+  self.announce = function (lines) {
     if (lines.length === 0) return;
     var said = document.createElement('p');
     said.textContent = lines.join(' ');
     element('komunikaty').replaceChildren(said);
-  }
+  };
 
   self.describe = function (description) {
     var controls = element('opis-kontrolki');
@@ -145,7 +146,7 @@
         (next.querySelector('input') || next).focus();
       }
     }
-    announce(description.news);
+    self.announce(description.news);
     shown = description;
   };
 

@@ -1,14 +1,14 @@
 // The page around the canvas (index.html): its text, shown once the game's
 // first picture is (or the program has failed), its manifest and icons,
-// linked after the first picture, its buttons, and the closing card once
-// the program has ended and its files are stored. The page's close button
+// linked after the first picture, its buttons, what it says of the saves,
+// and the closing card once the program has ended. The page's close button
 // is the program's (web_host.cpp).
 //
-// Defines: closingCard, Module.onAbort
+// Defines: saved, closingCard, Module.onAbort
 // Uses: state (wait.js), fit (canvas.js), toggleFullscreen (canvas.js),
-//   afterFirstPicture (draw.js), afterStoring (storage.js), Module.textDue,
-//   #canvas, #gra, #koniec, #zapisane, #niezapisane, #pelny-ekran,
-//   #jeszcze-raz
+//   afterFirstPicture (draw.js), announce (mirror.js), Module.textDue,
+//   #canvas, #gra, #koniec, #zapisane, #niezapisane, #zapis-nieudany,
+//   #pelny-ekran, #jeszcze-raz
 // Loads after canvas.js and draw.js, whose fit and afterFirstPicture it
 // uses as it loads: after the first picture the text comes first.
 (function (self) {
@@ -35,17 +35,27 @@
     });
   });
 
-  // `written`: the program's last save reached its files. The card says the
-  // results are saved only when the storage kept them too; where the
-  // storage keeps nothing, the note at the top has said so already.
-  self.closingCard = function (written) {
-    self.afterStoring(function (kept) {
-      element('gra').hidden = true;
-      element('koniec').hidden = false;
-      element('zapisane').hidden = !(kept && written);
-      element('niezapisane').hidden = !kept || written;
-      self.state = 3;
-    });
+  // After each save (web_host.cpp): whether the storage keeps every result
+  // of the visit now. A save it did not keep is said under the game and to
+  // a screen reader, the game playing on, until a later save keeps them all.
+  self.saved = function (saved) {
+    var note = element('zapis-nieudany');
+    if (note.hidden === saved) return;
+    note.hidden = saved;
+    // After the screen's own news, which the program gives next and which
+    // would take this one's place before it is read.
+    setTimeout(function () {
+      self.announce([saved ? 'Wyniki zostały zapisane.' : note.textContent.replace(/\s+/g, ' ')]);
+    }, 0);
+  };
+
+  // `saved`: the storage keeps every result of the visit.
+  self.closingCard = function (saved) {
+    element('gra').hidden = true;
+    element('koniec').hidden = false;
+    element('zapisane').hidden = !saved;
+    element('niezapisane').hidden = saved;
+    self.state = 3;
   };
 
   element('canvas').addEventListener('contextmenu', function (event) { event.preventDefault(); });

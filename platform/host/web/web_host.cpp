@@ -38,17 +38,26 @@ EM_JS(void, drabina_canvas_shown, (double* width, double* height), {
   HEAPF64[width >> 3] = Module.drabina.shown.width;
   HEAPF64[height >> 3] = Module.drabina.shown.height;
 });
-EM_JS(void, drabina_store, (), { Module.drabina.store(); });
-// Returns once this tab may write, with the storage's files read back.
+// Returns once this tab may write, with the storage's files read back, or
+// once it is clear that it may not in time: that turn's Keeps then fail.
 EM_JS(void, drabina_take_turn, (), {
   Asyncify.handleSleep(function(wakeUp) { Module.drabina.takeTurn(wakeUp); });
 });
-EM_JS(void, drabina_end_turn, (), { Module.drabina.endTurn(); });
+// Returns once the storage holds the folder as it is (1) or could not (0).
+EM_JS(int, drabina_keep, (), {
+  return Asyncify.handleSleep(function(wakeUp) {
+    Module.drabina.keep(function(kept) { wakeUp(kept ? 1 : 0); });
+  });
+});
+EM_JS(void, drabina_end_turn, (int saved), {
+  Module.drabina.endTurn();
+  Module.drabina.saved(saved !== 0);
+});
 // Never returns: the program's stack is set aside for good, and the page
 // stays as the program left it.
 EM_JS(void, drabina_end, (), { Asyncify.handleSleep(function() {}); });
 EM_JS(void, drabina_toggle_fullscreen, (), { Module.drabina.toggleFullscreen(); });
-EM_JS(void, drabina_closing_card, (int written), { Module.drabina.closingCard(written !== 0); });
+EM_JS(void, drabina_closing_card, (int saved), { Module.drabina.closingCard(saved !== 0); });
 EM_JS(void, drabina_describe, (const char* json), { Module.drabina.describe(JSON.parse(UTF8ToString(json))); });
 EM_JS(void, drabina_between_games, (int between), { Module.drabina.betweenGames(between !== 0); });
 EM_JS(double, drabina_test_clock, (), {
@@ -239,9 +248,9 @@ void WebHost::ShowDescription() {
 
 void WebHost::End(LONG) {
   if (!pendingOutput_.empty()) WriteOutput("\n");
-  StoreFiles();
+  EndTurn();
   CloseDisplay();
-  drabina_closing_card(!writeFailed_);
+  drabina_closing_card(!unsaved_);
   drabina_end();
   __builtin_unreachable();
 }
@@ -302,15 +311,14 @@ void WebHost::WriteBegins() {
   drabina_take_turn();
 }
 
-void WebHost::StoreFiles() {
-  if (storeDue_) {
-    storeDue_ = false;
-    drabina_store();
-  }
-  if (inTurn_) {
-    inTurn_ = false;
-    drabina_end_turn();
-  }
+bool WebHost::Keep() { return drabina_keep() != 0; }
+
+void WebHost::EndTurn() {
+  if (!inTurn_) return;
+  inTurn_ = false;
+  // Each save enters every result not kept before, so the last one tells.
+  unsaved_ = writeFailed_;
+  drabina_end_turn(!unsaved_);
 }
 
 }  // namespace host

@@ -32,7 +32,7 @@ class WebHost final : public WindowHost {
   struct DateStamp Now() override;
   void WriteBegins() override;
   void WriteFailed() override { writeFailed_ = true; }
-  void WrittenFileClosed() override { storeDue_ = true; }
+  bool Keep() override;
   void Describe(const ScreenDescription& description) override;
   void AwaitFile(std::string_view relative) override { AwaitDrawerFile(relative); }
   // Its files go to storage and the page shows its closing card; the
@@ -46,8 +46,7 @@ class WebHost final : public WindowHost {
 
  private:
   double Milliseconds() override;
-  // Files written since the last wait go to the browser's storage.
-  void WaitBegins() override { StoreFiles(); }
+  void WaitBegins() override { EndTurn(); }
   // Draws the frame where it changed, then tells the page's copy of the
   // screen what changed in the description.
   bool Show(BitMap* frame) override;
@@ -58,15 +57,14 @@ class WebHost final : public WindowHost {
   // The page's copy of the screen (mirror.js) follows the frame it
   // describes: its HTML takes longer to build than the frame to draw.
   void ShowDescription();
-  // Files written since the last wait go to the browser's storage: by now
-  // the program has renamed or removed what it meant to. A turn to write
-  // ends once they are stored.
-  void StoreFiles();
+  // The turn to write ends when the program waits: the next tab may write,
+  // and the page says whether the storage keeps every result now.
+  void EndTurn();
 
   bool displayOpen_ = false;
-  bool storeDue_ = false;                    // a written file was closed since the last store
   bool inTurn_ = false;                      // this tab's turn to write, until the program waits
-  bool writeFailed_ = false;                 // since the last open for writing
+  bool writeFailed_ = false;                 // since the last open for writing: how the last save went
+  bool unsaved_ = false;                     // the last turn's save was not kept
   std::vector<std::uint32_t> canvasPixels_;  // R, G, B, A bytes, the whole frame
   std::vector<int> shownRects_;              // x, y, width, height of each rectangle drawn
   std::string pendingOutput_;                // UTF-8 up to the next line end

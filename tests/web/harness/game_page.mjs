@@ -168,22 +168,41 @@ export class GamePage {
     return this.page.waitForFunction((n) => window.shown.length >= n, {timeout: kTimeout}, count);
   }
 
-  // The table as the page keeps it in its storage, or null.
+  // The table as the browser's storage holds it, or null: read from
+  // IndexedDB itself, as emscripten's IDBFS stored it and storage.js does.
   storedTable() {
-    return this.page.evaluate(() => {
-      try {
-        return new TextDecoder('latin1').decode(FS.readFile('/zapis/higscore.dat'));
-      } catch {
-        return null;
-      }
-    });
+    return this.page.evaluate(() => new Promise((done) => {
+      const opening = indexedDB.open('/zapis', 21);
+      opening.onsuccess = () => {
+        const database = opening.result;
+        const got = database.transaction('FILE_DATA').objectStore('FILE_DATA').get('/zapis/higscore.dat');
+        got.onsuccess = () => {
+          database.close();
+          done(got.result ? new TextDecoder('latin1').decode(got.result.contents) : null);
+        };
+        got.onerror = () => done(null);
+      };
+      opening.onerror = () => done(null);
+    }));
   }
 
-  // Writes the table into the page's storage and waits until it is kept.
+  // Writes the table into the browser's storage as IDBFS stored a file,
+  // and waits until it is kept. The page reads it at its next load.
   storeTable(table) {
     return this.page.evaluate((text) => new Promise((done, fail) => {
-      FS.writeFile('/zapis/higscore.dat', text);
-      FS.syncfs(false, (error) => (error ? fail(error) : done()));
+      const opening = indexedDB.open('/zapis', 21);
+      opening.onsuccess = () => {
+        const database = opening.result;
+        const writing = database.transaction('FILE_DATA', 'readwrite');
+        const contents = Uint8Array.from(text, (c) => c.charCodeAt(0));
+        writing.objectStore('FILE_DATA').put({timestamp: new Date(), mode: 0o100666, contents}, '/zapis/higscore.dat');
+        writing.oncomplete = () => {
+          database.close();
+          done();
+        };
+        writing.onabort = () => fail(writing.error);
+      };
+      opening.onerror = () => fail(opening.error);
     }), table);
   }
 

@@ -98,6 +98,9 @@ export async function launchWebKit(work, onPageError) {
       await driver.call('DELETE', '/window');
       pages.splice(pages.indexOf(page), 1);
       current = null;
+      // The driver acts on no window until told of one: a new one is made from a window that is there.
+      const left = pages[0] ? pages[0].handle : unused[unused.length - 1];
+      if (left) await driver.call('POST', '/window', {handle: left});
     },
   };
   // The window's inner size: the window's own bars take what the viewport lacks.
