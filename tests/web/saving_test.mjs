@@ -68,7 +68,9 @@ for (const [how, leave] of [['closed', (tab) => tab.page.close()],
   await leave(tab);
   const table = await storedNow();
   check(table !== null && table.includes(row(name)), `a tab ${how} on the prize keeps its result`);
+  if (how !== 'closed') await tab.page.close();
 }
+await stored.page.close();
 
 // 2. Two tabs at once, each having read the table before either saves.
 for (const [what, prepare] of [['Web Locks', async () => {}],
@@ -111,6 +113,8 @@ for (const [what, prepare] of [['Web Locks', async () => {}],
   }
   const both = 'ALA\n3\nAA\n0\nBB\n0\n' + kRows(7);
   check(await storedNow() === both, `${what}: two tabs saving at once keep both results`);
+  await first.page.close();
+  await second.page.close();
 }
 
 // 3. A storage that refuses, and one that never answers.
@@ -166,6 +170,7 @@ for (const [what, how] of refusals) {
     const card = await cardSays(tab);
     check(!card.saved && card.notSaved, `${what}: the closing card says the results were not saved`);
   }
+  await tab.page.close();
 }
 
 // 4. No storage at all.
@@ -184,6 +189,7 @@ for (const [what, prepare] of [
   check(await tab.closingCardShown(), `${what}: the game plays to the closing card`);
   const card = await cardSays(tab);
   check(!card.saved && card.notSaved, `${what}: the closing card says the results were not saved`);
+  await tab.page.close();
 }
 
 // 5. The program's own write refused.
@@ -202,6 +208,7 @@ check(await refusing.closingCardShown(), 'a file that cannot be written: the clo
 const refusedCard = await cardSays(refusing);
 check(!refusedCard.saved && refusedCard.notSaved, 'a file that cannot be written: the closing card says not saved');
 check(await storedNow() === before, 'a file that cannot be written: the stored table is the one before it');
+await refusing.page.close();
 
 // 6. The early read refused.
 const unread = await session.gamePage();
